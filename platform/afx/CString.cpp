@@ -1,0 +1,473 @@
+#include "platform/afx/CString.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/afx/StringTable.h"
+
+namespace {
+
+bool IsSpace(wchar_t ch) { return std::iswspace(static_cast<wint_t>(ch)) != 0; }
+
+bool InSet(wchar_t ch, const wchar_t* set) { return set && std::wcschr(set, ch) != nullptr && ch != 0; }
+
+// Rewrites a format written for the Windows wide printf into one that
+// glibc's vswprintf reads the same way.
+std::wstring TranslateFormat(const wchar_t* format) {
+  std::wstring out;
+  for (const wchar_t* p = format; *p; ++p) {
+    if (*p != L'%') {
+      out += *p;
+      continue;
+    }
+    out += L'%';
+    ++p;
+    if (*p == L'%') {
+      out += L'%';
+      continue;
+    }
+    // flags, width, precision
+    while (*p && std::wcschr(L"-+ #0", *p)) out += *p++;
+    while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) out += *p++;
+    if (*p == L'.') {
+      out += *p++;
+      while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) out += *p++;
+    }
+    // length modifiers, Windows meaning
+    enum { kNone, kNarrow, kWide, kLong, kLongLong, kHalf } len = kNone;
+    if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
+      len = kLongLong;
+      p += 3;
+    } else if (p[0] == L'l' && p[1] == L'l') {
+      len = kLongLong;
+      p += 2;
+    } else if (*p == L'h') {
+      len = kHalf;
+      ++p;
+    } else if (*p == L'l' || *p == L'w') {
+      len = kLong;
+      ++p;
+    } else if (*p == L'L') {
+      out += L'L';
+      ++p;
+    }
+    const wchar_t conv = *p;
+    if (!conv) break;
+    switch (conv) {
+      case L's':
+        out += (len == kHalf) ? L"s" : L"ls";
+        break;
+      case L'S':
+        out += (len == kLong) ? L"ls" : L"s";
+        break;
+      case L'c':
+        out += (len == kHalf) ? L"c" : L"lc";
+        break;
+      case L'C':
+        out += (len == kLong) ? L"lc" : L"c";
+        break;
+      case L'd': case L'i': case L'u': case L'x': case L'X': case L'o':
+        if (len == kLongLong) out += L"ll";
+        else if (len == kHalf) out += L"h";
+        // Windows long is 32 bits: %ld reads an int.
+        out += conv;
+        break;
+      default:
+        out += conv;
+        break;
+    }
+    (void)kNarrow;
+    (void)kWide;
+  }
+  return out;
+}
+
+}  // namespace
+
+CString::CString(const char* s) : m_str(s ? Utf8ToWide(s) : std::wstring()) {}
+
+std::string CString::ToUtf8() const { return WideToUtf8(m_str); }
+
+wchar_t CString::GetAt(int i) const {
+  if (i < 0 || i >= GetLength()) throw std::invalid_argument("CString index out of range");
+  return m_str[static_cast<size_t>(i)];
+}
+
+void CString::SetAt(int i, wchar_t ch) {
+  if (i < 0 || i >= GetLength()) throw std::invalid_argument("CString index out of range");
+  m_str[static_cast<size_t>(i)] = ch;
+}
+
+int CString::Compare(const wchar_t* s) const {
+  const int r = std::wcscmp(m_str.c_str(), s ? s : L"");
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int CString::CompareNoCase(const wchar_t* s) const {
+  const wchar_t* a = m_str.c_str();
+  const wchar_t* b = s ? s : L"";
+  for (;; ++a, ++b) {
+    const wint_t ca = std::towlower(static_cast<wint_t>(*a));
+    const wint_t cb = std::towlower(static_cast<wint_t>(*b));
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (!ca) return 0;
+  }
+}
+
+void CString::FormatV(const wchar_t* format, va_list args) {
+  if (!format) {
+    m_str.clear();
+    return;
+  }
+  const std::wstring fmt = TranslateFormat(format);
+  std::vector<wchar_t> buffer(256);
+  for (;;) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vswprintf(buffer.data(), buffer.size(), fmt.c_str(), copy);
+    va_end(copy);
+    if (n >= 0 && static_cast<size_t>(n) < buffer.size()) {
+      m_str.assign(buffer.data(), static_cast<size_t>(n));
+      return;
+    }
+    if (buffer.size() > (1u << 26)) {  // a format that can never fit
+      m_str.clear();
+      return;
+    }
+    buffer.resize(buffer.size() * 4);
+  }
+}
+
+void CString::Format(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  FormatV(format, args);
+  va_end(args);
+}
+
+void CString::AppendFormat(const wchar_t* format, ...) {
+  CString tail;
+  va_list args;
+  va_start(args, format);
+  tail.FormatV(format, args);
+  va_end(args);
+  m_str += tail.m_str;
+}
+
+bool CString::LoadString(UINT id) {
+  const wchar_t* text = AfxFindStringResource(id);
+  if (!text) {
+    m_str.clear();
+    return false;
+  }
+  m_str = text;
+  return true;
+}
+
+int CString::Find(wchar_t ch, int start) const {
+  if (start < 0 || start > GetLength()) return -1;
+  const size_t pos = m_str.find(ch, static_cast<size_t>(start));
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(const wchar_t* sub, int start) const {
+  if (!sub || start < 0 || start > GetLength()) return -1;
+  const size_t pos = m_str.find(sub, static_cast<size_t>(start));
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::ReverseFind(wchar_t ch) const {
+  const size_t pos = m_str.rfind(ch);
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::FindOneOf(const wchar_t* chars) const {
+  if (!chars) return -1;
+  const size_t pos = m_str.find_first_of(chars);
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+CString CString::Left(int count) const {
+  count = std::clamp(count, 0, GetLength());
+  return CString(m_str.substr(0, static_cast<size_t>(count)));
+}
+
+CString CString::Right(int count) const {
+  count = std::clamp(count, 0, GetLength());
+  return CString(m_str.substr(m_str.size() - static_cast<size_t>(count)));
+}
+
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+
+CString CString::Mid(int first, int count) const {
+  first = std::clamp(first, 0, GetLength());
+  count = std::clamp(count, 0, GetLength() - first);
+  return CString(m_str.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+CString CString::SpanIncluding(const wchar_t* chars) const {
+  size_t n = 0;
+  while (n < m_str.size() && InSet(m_str[n], chars)) ++n;
+  return CString(m_str.substr(0, n));
+}
+
+CString CString::SpanExcluding(const wchar_t* chars) const {
+  size_t n = 0;
+  while (n < m_str.size() && !InSet(m_str[n], chars)) ++n;
+  return CString(m_str.substr(0, n));
+}
+
+CString CString::Tokenize(const wchar_t* tokens, int& start) const {
+  if (start < 0) return CString();
+  size_t pos = static_cast<size_t>(start);
+  if (!tokens || !*tokens) {
+    if (pos < m_str.size()) {
+      start = GetLength();
+      return CString(m_str.substr(pos));
+    }
+    start = -1;
+    return CString();
+  }
+  while (pos < m_str.size() && InSet(m_str[pos], tokens)) ++pos;
+  if (pos >= m_str.size()) {
+    start = -1;
+    return CString();
+  }
+  size_t end = pos;
+  while (end < m_str.size() && !InSet(m_str[end], tokens)) ++end;
+  start = static_cast<int>(end < m_str.size() ? end + 1 : end);
+  return CString(m_str.substr(pos, end - pos));
+}
+
+CString& CString::TrimLeft() {
+  size_t n = 0;
+  while (n < m_str.size() && IsSpace(m_str[n])) ++n;
+  m_str.erase(0, n);
+  return *this;
+}
+
+CString& CString::TrimRight() {
+  size_t n = m_str.size();
+  while (n > 0 && IsSpace(m_str[n - 1])) --n;
+  m_str.erase(n);
+  return *this;
+}
+
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
+
+CString& CString::TrimLeft(wchar_t ch) {
+  const wchar_t set[2] = {ch, 0};
+  return TrimLeft(set);
+}
+
+CString& CString::TrimRight(wchar_t ch) {
+  const wchar_t set[2] = {ch, 0};
+  return TrimRight(set);
+}
+
+CString& CString::Trim(wchar_t ch) { return TrimRight(ch).TrimLeft(ch); }
+
+CString& CString::TrimLeft(const wchar_t* chars) {
+  size_t n = 0;
+  while (n < m_str.size() && InSet(m_str[n], chars)) ++n;
+  m_str.erase(0, n);
+  return *this;
+}
+
+CString& CString::TrimRight(const wchar_t* chars) {
+  size_t n = m_str.size();
+  while (n > 0 && InSet(m_str[n - 1], chars)) --n;
+  m_str.erase(n);
+  return *this;
+}
+
+CString& CString::Trim(const wchar_t* chars) { return TrimRight(chars).TrimLeft(chars); }
+
+CString& CString::MakeUpper() {
+  for (auto& ch : m_str) ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+  return *this;
+}
+
+CString& CString::MakeLower() {
+  for (auto& ch : m_str) ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+  return *this;
+}
+
+CString& CString::MakeReverse() {
+  std::reverse(m_str.begin(), m_str.end());
+  return *this;
+}
+
+int CString::Replace(wchar_t oldCh, wchar_t newCh) {
+  int count = 0;
+  for (auto& ch : m_str) {
+    if (ch == oldCh) {
+      ch = newCh;
+      ++count;
+    }
+  }
+  return count;
+}
+
+int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
+  if (!oldText || !*oldText) return 0;
+  const std::wstring from(oldText);
+  const std::wstring to(newText ? newText : L"");
+  int count = 0;
+  std::wstring out;
+  size_t pos = 0;
+  for (;;) {
+    const size_t hit = m_str.find(from, pos);
+    if (hit == std::wstring::npos) break;
+    out.append(m_str, pos, hit - pos);
+    out += to;
+    pos = hit + from.size();
+    ++count;
+  }
+  if (count) {
+    out.append(m_str, pos, std::wstring::npos);
+    m_str.swap(out);
+  }
+  return count;
+}
+
+int CString::Remove(wchar_t ch) {
+  const size_t before = m_str.size();
+  m_str.erase(std::remove(m_str.begin(), m_str.end(), ch), m_str.end());
+  return static_cast<int>(before - m_str.size());
+}
+
+int CString::Insert(int index, wchar_t ch) {
+  index = std::clamp(index, 0, GetLength());
+  m_str.insert(static_cast<size_t>(index), 1, ch);
+  return GetLength();
+}
+
+int CString::Insert(int index, const wchar_t* s) {
+  index = std::clamp(index, 0, GetLength());
+  if (s) m_str.insert(static_cast<size_t>(index), s);
+  return GetLength();
+}
+
+int CString::Delete(int index, int count) {
+  if (index < 0) index = 0;
+  if (count > 0 && index < GetLength()) {
+    m_str.erase(static_cast<size_t>(index), static_cast<size_t>(count));
+  }
+  return GetLength();
+}
+
+wchar_t* CString::GetBuffer(int minLength) {
+  if (minLength > GetLength()) m_str.resize(static_cast<size_t>(minLength), L'\0');
+  return m_str.data();
+}
+
+wchar_t* CString::GetBufferSetLength(int length) {
+  m_str.resize(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+  return m_str.data();
+}
+
+void CString::ReleaseBuffer(int newLength) {
+  if (newLength < 0) {
+    const size_t nul = m_str.find(L'\0');
+    if (nul != std::wstring::npos) m_str.resize(nul);
+  } else {
+    m_str.resize(static_cast<size_t>(std::min(newLength, GetLength())));
+  }
+}
+
+void CString::Truncate(int length) {
+  if (length >= 0 && length < GetLength()) m_str.resize(static_cast<size_t>(length));
+}
+
+std::string WideToUtf8(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t wc : text) {
+    uint32_t c = static_cast<uint32_t>(wc);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::wstring Utf8ToWide(std::string_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    uint32_t c = 0xFFFD;
+    size_t extra = 0;
+    if (b0 < 0x80) {
+      c = b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+      c = b0 & 0x1F;
+      extra = 1;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      c = b0 & 0x0F;
+      extra = 2;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      c = b0 & 0x07;
+      extra = 3;
+    }
+    size_t j = 1;
+    for (; j <= extra && i + j < text.size(); ++j) {
+      const auto b = static_cast<unsigned char>(text[i + j]);
+      if ((b & 0xC0) != 0x80) break;
+      c = (c << 6) | (b & 0x3F);
+    }
+    if (j <= extra) c = 0xFFFD;
+    out += static_cast<wchar_t>(c);
+    i += j;
+  }
+  return out;
+}
+
+std::u16string WideToUtf16(std::wstring_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (wchar_t wc : text) {
+    uint32_t c = static_cast<uint32_t>(wc);
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c);
+    }
+  }
+  return out;
+}
+
+std::wstring Utf16ToWide(std::u16string_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      out += static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      out += static_cast<wchar_t>(c);
+    }
+  }
+  return out;
+}
