@@ -1,0 +1,16 @@
+#include "platform/analysis/CGenericPeakData.h"
+
+#include <memory>
+
+int CGenericPeakData::DetectPeaks(const _vx_data_peak* points, int count, int algorithm) {
+  const std::vector<_peak_info> found = FindPeaks(points, count, algorithm);
+  for (const _peak_info& info : found) m_list2.Add(std::make_unique<CPeak>(info));
+  return static_cast<int>(found.size());
+}
+
+int CGenericPeakData::ManualIntegrate(const _vx_data_peak* points, int count, CPeak* peak, int basesFromData) {
+  std::unique_ptr<CPeak> owned(peak);
+  if (!owned || !IntegratePeak(points, count, owned->Info(), basesFromData)) return 0;
+  m_list1.Add(std::move(owned));
+  return 1;
+}
