@@ -33,6 +33,7 @@ std::vector<_peak_info> DetectAutonomic(const ChroSignal& sig, const PeakDetecti
 
   std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration);
   PeakSizeLimits limits;
+  limits.minHeight = region.apexThreshold * noise;
   limits.minPoints = 3;
   DropSmallPeaks(sig, limits, peaks);
   return peaks;

@@ -31,6 +31,7 @@ std::vector<_peak_info> DetectCascade(const ChroSignal& sig, const PeakDetection
 
   std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration);
   PeakSizeLimits limits;
+  limits.minHeight = region.apexThreshold * noise;
   limits.minPoints = info.m_nMinimumPointsInPeak;
   limits.minWidth = info.m_dMinimumPeakWidth / 60.0;
   limits.minArea = info.m_dMinimumArea;

@@ -33,7 +33,7 @@ std::vector<_peak_info> FindAndIntegrate(const ChroSignal& sig, const RegionSett
 void DropSmallPeaks(const ChroSignal& sig, const PeakSizeLimits& limits, std::vector<_peak_info>& peaks) {
   double highest = 0.0;
   for (const _peak_info& p : peaks) highest = std::max(highest, std::fabs(p.m_dApexHeight));
-  const double minHeight = highest * limits.percentOfHighest / 100.0;
+  const double minHeight = std::max(highest * limits.percentOfHighest / 100.0, limits.minHeight);
   std::erase_if(peaks, [&](const _peak_info& p) {
     const int points = sig.UpperIndex(p.m_dEndTime) - sig.LowerIndex(p.m_dStartTime) + 1;
     return points < limits.minPoints || p.m_dEndTime - p.m_dStartTime < limits.minWidth ||

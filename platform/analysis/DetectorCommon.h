@@ -29,6 +29,7 @@ struct PeakSizeLimits {
   int minPoints = 0;               // points from start to end
   double minWidth = 0.0;           // end time - start time, minutes
   double minArea = 0.0;            // |area|
+  double minHeight = 0.0;          // |apex height|
   double percentOfHighest = 0.0;   // |apex height| against the highest
 };
 void DropSmallPeaks(const ChroSignal& sig, const PeakSizeLimits& limits, std::vector<_peak_info>& peaks);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kCandidates = 20;
 constexpr int kDefaultWidth = 10;
+constexpr double kRelativeHeight = 0.1;  // maxima lower than this part of the highest are noise
 
 bool IsLocalMaximum(const std::vector<double>& r, int i) {
   const int n = static_cast<int>(r.size());
@@ -43,7 +44,11 @@ int EstimatePeakWidth(const std::vector<double>& y, int maxWidth) {
     std::partial_sort(maxima.begin(), maxima.begin() + keep, maxima.end(),
                       [&](int a, int b) { return r[static_cast<size_t>(a)] > r[static_cast<size_t>(b)]; });
     std::vector<double> widths;
-    for (int k = 0; k < keep; ++k) widths.push_back(HalfHeightWidth(r, maxima[static_cast<size_t>(k)]));
+    for (int k = 0; k < keep; ++k) {
+      const int apex = maxima[static_cast<size_t>(k)];
+      if (r[static_cast<size_t>(apex)] < kRelativeHeight * r[static_cast<size_t>(maxima.front())]) break;
+      widths.push_back(HalfHeightWidth(r, apex));
+    }
     if (!widths.empty()) width = static_cast<int>(MedianInPlace(widths) + 0.5);
   }
   width = std::max(width, 2);

@@ -1,6 +1,6 @@
 // Typical peak width of a signal, measured from the data: the median width
 // at half height (in points) of its twenty most intense local maxima above a
-// coarse baseline.  Used where no width is given.
+// coarse baseline, leaving out maxima below a tenth of the highest.  Used where no width is given.
 #pragma once
 
 #include <vector>

@@ -58,8 +58,50 @@ double MedianInPlace(std::vector<double>& values) {
   return *mid;
 }
 
+namespace {
+
+// Least-squares line through y[first .. first + count), as value at first and slope.
+std::pair<double, double> FitLine(const std::vector<double>& y, size_t first, size_t count) {
+  const double xm = (static_cast<double>(count) - 1.0) / 2.0;
+  double ym = 0.0;
+  for (size_t i = 0; i < count; ++i) ym += y[first + i];
+  ym /= static_cast<double>(count);
+  double sxy = 0.0, sxx = 0.0;
+  for (size_t i = 0; i < count; ++i) {
+    const double dx = static_cast<double>(i) - xm;
+    sxy += dx * (y[first + i] - ym);
+    sxx += dx * dx;
+  }
+  const double slope = sxx > 0.0 ? sxy / sxx : 0.0;
+  return {ym - slope * xm, slope};
+}
+
+// y with `pad` points added at each end along the line fitted to its first
+// and last `pad` points, so that the windows see a straight continuation.
+std::vector<double> ExtendLinearly(const std::vector<double>& y, size_t pad) {
+  const size_t n = y.size(), fit = std::min(pad, n);
+  const auto [head, headSlope] = FitLine(y, 0, fit);
+  const auto [tailStart, tailSlope] = FitLine(y, n - fit, fit);
+  const double tail = tailStart + tailSlope * (static_cast<double>(fit) - 1.0);
+  std::vector<double> out(n + 2 * pad);
+  for (size_t i = 0; i < pad; ++i) {
+    out[i] = head - headSlope * static_cast<double>(pad - i);
+    out[pad + n + i] = tail + tailSlope * static_cast<double>(i + 1);
+  }
+  std::copy(y.begin(), y.end(), out.begin() + static_cast<std::ptrdiff_t>(pad));
+  return out;
+}
+
+}  // namespace
+
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
-  std::vector<double> base = BoxcarSmooth(RollingMaximum(RollingMinimum(y, window), window), window);
+  if (y.empty()) return {};
+  const size_t pad = static_cast<size_t>(std::max(window, 1));
+  const std::vector<double> wide = ExtendLinearly(y, pad);
+  const std::vector<double> closed = RollingMinimum(RollingMaximum(wide, window), window);
+  const std::vector<double> opened = BoxcarSmooth(RollingMaximum(RollingMinimum(closed, window), window), window);
+  std::vector<double> base(opened.begin() + static_cast<std::ptrdiff_t>(pad),
+                           opened.begin() + static_cast<std::ptrdiff_t>(pad + y.size()));
   std::vector<double> above(y.size());
   for (size_t i = 0; i < y.size(); ++i) above[i] = y[i] - base[i];
   const double offset = MedianInPlace(above);

@@ -17,7 +17,7 @@ std::vector<_peak_info> DetectZeph(const ChroSignal& sig, const PeakDetectionInf
   region.tailExtension = std::max(info.m_nZephAreaTailExtension, 0);
 
   IntegrationSettings integration;
-  integration.basePoints = 1;
+  integration.basePoints = info.m_nBaselinePoints;
   integration.dropLine = false;
   integration.constrain = info.m_bZephConstrainPeakWidth != 0;
   integration.constrainPercent = info.m_dZephConstrainPeakHeight;
@@ -27,6 +27,7 @@ std::vector<_peak_info> DetectZeph(const ChroSignal& sig, const PeakDetectionInf
 
   std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration);
   PeakSizeLimits limits;
+  limits.minHeight = region.apexThreshold * noise;
   limits.minPoints = info.m_nZephMinimumPeakWidth;
   DropSmallPeaks(sig, limits, peaks);
   return peaks;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/afx/CString.h"
+#include "platform/win32/FoldCase.h"
 
 namespace win32 {
 namespace {
@@ -191,7 +192,7 @@ bool ReadValueLine(std::string_view line, RegNode& key) {
   if (colon == std::string_view::npos) return false;
   RegValue value;
   if (!ReadPayload(line.substr(0, colon), line.substr(colon + 1), value)) return false;
-  key.values[FoldRegName(name)] = {name, std::move(value)};
+  key.values[FoldCase(name)] = {name, std::move(value)};
   return true;
 }
 
@@ -213,7 +214,7 @@ RegNode* ReadHeader(std::string_view line, RegNode& currentUser, RegNode& localM
   for (size_t i = 1; i < parts.size(); ++i) {
     for (wchar_t c : parts[i])
       if (static_cast<uint32_t>(c) < 0x20) return nullptr;
-    auto& child = node->keys[FoldRegName(parts[i])];
+    auto& child = node->keys[FoldCase(parts[i])];
     if (!child) {
       child = std::make_unique<RegNode>();
       child->name = parts[i];

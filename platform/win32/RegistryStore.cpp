@@ -1,20 +1,14 @@
 #include "platform/win32/RegistryStore.h"
 
 #include <cstdlib>
-#include <cwctype>
 #include <system_error>
 
+#include "platform/win32/FoldCase.h"
 #include "platform/win32/RegNode.h"
 #include "platform/win32/RegistryFile.h"
 #include "platform/win32/WinError.h"
 
 namespace win32 {
-
-std::wstring FoldRegName(std::wstring_view name) {
-  std::wstring folded(name);
-  for (wchar_t& c : folded) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-  return folded;
-}
 
 std::vector<std::wstring> SplitRegPath(std::wstring_view path) {
   std::vector<std::wstring> parts;
@@ -34,7 +28,7 @@ std::wstring FoldedPath(std::wstring_view path) {
   std::wstring joined;
   for (const std::wstring& part : SplitRegPath(path)) {
     if (!joined.empty()) joined += L'\\';
-    joined += FoldRegName(part);
+    joined += FoldCase(part);
   }
   return joined;
 }
@@ -64,7 +58,7 @@ RegNode& RegistryStore::Root(RegRoot root) const {
 RegNode* RegistryStore::Find(RegRoot root, std::wstring_view path) const {
   RegNode* node = &Root(root);
   for (const std::wstring& part : SplitRegPath(path)) {
-    const auto it = node->keys.find(FoldRegName(part));
+    const auto it = node->keys.find(FoldCase(part));
     if (it == node->keys.end()) return nullptr;
     node = it->second.get();
   }
@@ -94,7 +88,7 @@ LONG RegistryStore::CreateKey(RegRoot root, std::wstring_view path, bool* create
   RegNode* node = &Root(root);
   bool made = false;
   for (const std::wstring& part : SplitRegPath(path)) {
-    auto& child = node->keys[FoldRegName(part)];
+    auto& child = node->keys[FoldCase(part)];
     if (!child) {
       child = std::make_unique<RegNode>();
       child->name = part;
@@ -110,11 +104,11 @@ LONG RegistryStore::DeleteKey(RegRoot root, std::wstring_view path) {
   std::lock_guard lock(m_mutex);
   std::vector<std::wstring> parts = SplitRegPath(path);
   if (parts.empty()) return ERROR_ACCESS_DENIED;  // a root cannot be removed
-  const std::wstring last = FoldRegName(parts.back());
+  const std::wstring last = FoldCase(parts.back());
   parts.pop_back();
   RegNode* parent = &Root(root);
   for (const std::wstring& part : parts) {
-    const auto it = parent->keys.find(FoldRegName(part));
+    const auto it = parent->keys.find(FoldCase(part));
     if (it == parent->keys.end()) return ERROR_FILE_NOT_FOUND;
     parent = it->second.get();
   }
@@ -132,7 +126,7 @@ std::optional<RegValue> RegistryStore::GetValue(RegRoot root, std::wstring_view 
   std::lock_guard lock(m_mutex);
   const RegNode* node = Find(root, path);
   if (!node) return std::nullopt;
-  const auto it = node->values.find(FoldRegName(name));
+  const auto it = node->values.find(FoldCase(name));
   if (it == node->values.end()) return std::nullopt;
   return it->second.second;
 }
@@ -142,14 +136,14 @@ LONG RegistryStore::SetValue(RegRoot root, std::wstring_view path, std::wstring_
   if (HasControlCharacter(path)) return ERROR_INVALID_PARAMETER;
   RegNode* node = &Root(root);
   for (const std::wstring& part : SplitRegPath(path)) {
-    auto& child = node->keys[FoldRegName(part)];
+    auto& child = node->keys[FoldCase(part)];
     if (!child) {
       child = std::make_unique<RegNode>();
       child->name = part;
     }
     node = child.get();
   }
-  auto& slot = node->values[FoldRegName(name)];
+  auto& slot = node->values[FoldCase(name)];
   if (slot.first.empty()) slot.first = name;
   slot.second = std::move(value);
   return Persist();

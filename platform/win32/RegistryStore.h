@@ -87,8 +87,6 @@ private:
   std::optional<std::filesystem::path> m_file;
 };
 
-// Folds a key or value name for comparison without regard to case.
-std::wstring FoldRegName(std::wstring_view name);
 // Splits a backslash-separated key path into its non-empty components.
 std::vector<std::wstring> SplitRegPath(std::wstring_view path);
 
