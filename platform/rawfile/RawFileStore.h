@@ -91,6 +91,8 @@ public:
   SegmentCursor Segments(int64_t controller, int first, int last) const;
   // The label peaks of a scan (none: empty); false when they are damaged.
   bool ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const;
+  // The open database, for the readers of the other records.
+  const SqliteDatabase& Database() const { return *m_db; }
 
 private:
   std::unique_ptr<SqliteDatabase> m_db;
