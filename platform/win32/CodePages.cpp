@@ -22,6 +22,8 @@ bool IsAnsi(UINT codePage) { return codePage == CP_ACP || codePage == CP_OEMCP |
 int AnsiByte(wchar_t c) {
   const auto code = static_cast<uint32_t>(c);
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+  // The five unassigned bytes stand for the C1 controls of the same value.
+  if (code >= 0x80 && code <= 0x9F && kCp1252High[code - 0x80] == 0) return static_cast<int>(code);
   for (int i = 0; i < 32; ++i)
     if (kCp1252High[i] != 0 && static_cast<uint32_t>(kCp1252High[i]) == code) return 0x80 + i;
   return -1;

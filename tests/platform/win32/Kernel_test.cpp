@@ -117,6 +117,7 @@ TEST(CodePages, WideToMultiByteTable) {
       {CP_ACP, L"caf\u00e9 \u20ac", "caf\xe9 \x80", false},
       {CP_ACP, L"\u0142\u00f3d\u017a", "?\xf3" "d?", true},  // Polish letters 1252 lacks
       {CP_1252, L"\u2122", "\x99", false},
+      {CP_ACP, L"\x81\x9d", "\x81\x9d", false},  // unassigned bytes stand for themselves
   };
   for (const Case& c : cases) {
     BOOL usedDefault = -1;
