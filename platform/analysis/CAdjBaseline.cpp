@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/analysis/PolynomialFit.h"
+#include "platform/rawfile/CRawChro.h"
 
 namespace {
 
@@ -107,4 +108,10 @@ std::unique_ptr<_vx_data_peak[]> CAdjBaseline::AdjustBaseline(const _vx_data_pea
     baseline[i].intensity = b[i];
   }
   return corrected;
+}
+
+std::unique_ptr<_vx_data_peak[]> CAdjBaseline::AdjustBaseline(const CRawChro* chro, _vx_data_peak* baseline,
+                                                               int order, float fraction, float tolerance) {
+  if (!chro) return nullptr;
+  return AdjustBaseline(chro->GetReadings(), chro->GetNumReadings(), baseline, order, fraction, tolerance);
 }

@@ -19,6 +19,8 @@
 
 #include "platform/rawfile/PeakRecords.h"
 
+class CRawChro;
+
 class CAdjBaseline {
 public:
   static constexpr int kMaxCoefficients = 16;
@@ -34,4 +36,8 @@ public:
   static std::unique_ptr<_vx_data_peak[]> AdjustBaseline(const _vx_data_peak* points, int count,
                                                          _vx_data_peak* baseline, int order, float fraction,
                                                          float tolerance);
+  // The same over a chromatogram's points (null when there is none); hand
+  // the result to the chromatogram with SetDataPeakPtr(result.release(), n).
+  static std::unique_ptr<_vx_data_peak[]> AdjustBaseline(const CRawChro* chro, _vx_data_peak* baseline, int order,
+                                                         float fraction, float tolerance);
 };
