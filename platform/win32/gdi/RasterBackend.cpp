@@ -119,38 +119,23 @@ void RasterBackend::AddPath(const Path& path, double shift) {
   }
 }
 
-void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t count, bool closed) {
-  const RECT c = ClipTo(paint.clip, *m_target);
-  const uint32_t pen = ColorToPixel(paint.penColor);
-  const uint32_t bk = ColorToPixel(paint.bkColor);
-  const bool opaqueGaps = paint.bkMode == OPAQUE;
-  const int rop = paint.rop2;
-  const Dashes dashes = DashesOf(paint.penStyle);
-  int dash = 0;
-  int left = dashes.runs ? dashes.runs[0] : 0;
-  BitmapData& target = *m_target;
+namespace {
+
+// Steps along every segment, leaving out each segment's end point, and
+// calls plot(x, y) for each pixel in order.
+template <class Plot>
+void Walk(const POINT* pts, size_t count, bool closed, Plot&& plot) {
   const size_t segments = closed ? count : count - 1;
   for (size_t s = 0; s < segments; ++s) {
     const POINT a = pts[s];
-    const POINT b = pts[(s + 1) % count];
+    const POINT b = pts[s + 1 < count ? s + 1 : 0];
     int x = a.x, y = a.y;
     const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
     const int steps = std::max(dx, -dy);
     for (int i = 0; i < steps; ++i) {
-      bool on = true;
-      if (dashes.runs) {
-        on = (dash % 2) == 0;
-        if (--left == 0) {
-          dash = (dash + 1) % dashes.count;
-          left = dashes.runs[dash];
-        }
-      }
-      if (x >= c.left && x < c.right && y >= c.top && y < c.bottom && (on || opaqueGaps)) {
-        uint32_t& px = target.Row(y)[x];
-        px = ApplyRop2(rop, on ? pen : bk, px);
-      }
+      plot(x, y);
       const int e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
@@ -162,6 +147,43 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
       }
     }
   }
+}
+
+}  // namespace
+
+void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t count, bool closed) {
+  const RECT c = ClipTo(paint.clip, *m_target);
+  const uint32_t pen = ColorToPixel(paint.penColor);
+  const uint32_t bk = ColorToPixel(paint.bkColor);
+  const bool opaqueGaps = paint.bkMode == OPAQUE;
+  const int rop = paint.rop2;
+  const Dashes dashes = DashesOf(paint.penStyle);
+  uint32_t* const pixels = m_target->pixels.data();
+  const size_t stride = static_cast<size_t>(m_target->width);
+  auto inside = [&c](int x, int y) { return x >= c.left && x < c.right && y >= c.top && y < c.bottom; };
+  if (!dashes.runs && rop == R2_COPYPEN) {
+    // The common case: a solid pen copied onto the pixels.
+    Walk(pts, count, closed, [&](int x, int y) {
+      if (inside(x, y)) pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)] = pen;
+    });
+    return;
+  }
+  int dash = 0;
+  int left = dashes.runs ? dashes.runs[0] : 0;
+  Walk(pts, count, closed, [&](int x, int y) {
+    bool on = true;
+    if (dashes.runs) {
+      on = (dash % 2) == 0;
+      if (--left == 0) {
+        dash = (dash + 1) % dashes.count;
+        left = dashes.runs[dash];
+      }
+    }
+    if (inside(x, y) && (on || opaqueGaps)) {
+      uint32_t& px = pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
+      px = ApplyRop2(rop, on ? pen : bk, px);
+    }
+  });
 }
 
 void RasterBackend::WidePath(const Paint& paint, const Path& path) {
