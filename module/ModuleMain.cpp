@@ -8,18 +8,13 @@ namespace {
 const char g_moduleMarker = 0;
 
 AFX_EXTENSION_MODULE g_extensionModule = {};
+bool g_attached = false;
 
-// Runs the entry point's attach step when the library is loaded and its
-// detach step when it is unloaded.
-class ModuleLoader {
-public:
-  ModuleLoader() { DllMain(KstrlModuleInstance(), DLL_PROCESS_ATTACH, nullptr); }
-  ~ModuleLoader() { DllMain(KstrlModuleInstance(), DLL_PROCESS_DETACH, nullptr); }
-  ModuleLoader(const ModuleLoader&) = delete;
-  ModuleLoader& operator=(const ModuleLoader&) = delete;
+// Runs the detach step at unload when the host has not.  Built by the first
+// ModuleAttach, after the window-class table, so it goes before that table.
+struct DetachAtUnload {
+  ~DetachAtUnload() { ModuleDetach(); }
 };
-
-const ModuleLoader g_loader;
 
 }  // namespace
 
@@ -39,6 +34,20 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     AfxTermExtensionModule(g_extensionModule, FALSE);
   }
   return 1;
+}
+
+BOOL ModuleAttach() {
+  if (g_attached) return 1;
+  const BOOL result = DllMain(KstrlModuleInstance(), DLL_PROCESS_ATTACH, nullptr);
+  g_attached = result != 0;
+  static DetachAtUnload detachAtUnload;
+  return result;
+}
+
+void ModuleDetach() {
+  if (!g_attached) return;
+  DllMain(KstrlModuleInstance(), DLL_PROCESS_DETACH, nullptr);
+  g_attached = false;
 }
 
 extern "C" int KS_Init() {

@@ -1,12 +1,13 @@
 // The library as a loaded module: its entry point, its instance handle, its
 // extension-module state, and KS_Init, which links it into a caller's chain.
 //
-// On Linux the entry point's attach step runs when the shared library is
-// loaded, from a static object of ModuleMain.cpp, and its detach step when
-// the library is unloaded.  module/ is linked last, so every other static
-// object of the library (the class records, the label strings, the side
-// table) is built before the attach step and destroyed after the detach step.
-// Tests call DllMain to detach and attach again.
+// On Linux the host starts the library by calling ModuleAttach() once, at
+// start-up, before it creates option dialogs or loads layouts: that runs the
+// entry point's attach step (the preview window classes, the extension module
+// and its link in the chain).  The detach step runs at ModuleDetach() or, when
+// the host does not call it, as the library is unloaded.  The static objects
+// (class records, label strings, the side table) are built before main runs,
+// so before the attach step, and destroyed after the detach step.
 #pragma once
 
 #include "platform/afx/ExtensionModule.h"
@@ -22,7 +23,14 @@ constexpr DWORD DLL_THREAD_DETACH = 3;
 // Attach: registers the six preview window classes, initialises the
 // extension module (0 when that fails) and joins the chain.  Detach:
 // unregisters the classes and leaves the chain.  Other reasons: nothing.
+// Always 1 otherwise.
 BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
+
+// Runs the attach step once; while attached a further call does nothing.
+// Returns what the attach step returned (1 when already attached).
+BOOL ModuleAttach();
+// Runs the detach step when attached.
+void ModuleDetach();
 
 // The handle the library registers its window classes under.
 HINSTANCE KstrlModuleInstance();

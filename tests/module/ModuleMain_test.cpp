@@ -32,9 +32,15 @@ std::vector<CDynLinkLibrary*> OwnLinks() {
   return links;
 }
 
+// Every test starts with the library attached, as a host keeps it.
+class Module : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_EQ(ModuleAttach(), 1); }
+};
+
 }  // namespace
 
-TEST(Module, LoadingRegisteredTheSixPreviewClassesAlike) {
+TEST_F(Module, AttachRegistersTheSixPreviewClassesAlike) {
   ASSERT_EQ(PreviewWindowClasses().size(), 6u);
   for (size_t i = 0; i < 6; ++i) EXPECT_STREQ(PreviewWindowClasses()[i].name, kPreviewClasses[i]);
   for (const wchar_t* name : kPreviewClasses) {
@@ -51,14 +57,14 @@ TEST(Module, LoadingRegisteredTheSixPreviewClassesAlike) {
   }
 }
 
-TEST(Module, APreviewControlCanBeCreated) {
+TEST_F(Module, APreviewControlCanBeCreated) {
   HWND control = CreateWindowEx(0, L"CRectPreview", L"", 0, 0, 0, 40, 30, nullptr, nullptr,
                                 KstrlModuleInstance(), nullptr);
   ASSERT_NE(control, nullptr);
   EXPECT_TRUE(DestroyWindow(control));
 }
 
-TEST(Module, LoadingJoinedTheChainWithEveryClassOfTheLibrary) {
+TEST_F(Module, AttachJoinsTheChainWithEveryClassOfTheLibrary) {
   const auto links = OwnLinks();
   ASSERT_EQ(links.size(), 1u);
   const auto& classes = links[0]->m_classList;
@@ -66,18 +72,21 @@ TEST(Module, LoadingJoinedTheChainWithEveryClassOfTheLibrary) {
     EXPECT_NE(std::find(classes.begin(), classes.end(), c), classes.end()) << c->m_lpszClassName;
 }
 
-TEST(Module, DetachUnregistersTheClassesAndLeavesTheChainAttachReturns) {
+TEST_F(Module, DetachUnregistersTheClassesAndLeavesTheChain) {
+  EXPECT_EQ(ModuleAttach(), 1);  // attached once only
+  EXPECT_EQ(OwnLinks().size(), 1u);
   EXPECT_EQ(DllMain(KstrlModuleInstance(), DLL_THREAD_ATTACH, nullptr), 1);
   EXPECT_EQ(RegisteredPreviewClasses(), 6);
-  EXPECT_EQ(DllMain(KstrlModuleInstance(), DLL_PROCESS_DETACH, nullptr), 1);
+  ModuleDetach();
   EXPECT_EQ(RegisteredPreviewClasses(), 0);
   EXPECT_TRUE(OwnLinks().empty());
-  EXPECT_EQ(DllMain(KstrlModuleInstance(), DLL_PROCESS_ATTACH, nullptr), 1);
+  ModuleDetach();  // nothing more to do
+  EXPECT_EQ(ModuleAttach(), 1);
   EXPECT_EQ(RegisteredPreviewClasses(), 6);
   EXPECT_EQ(OwnLinks().size(), 1u);
 }
 
-TEST(Module, KS_InitAddsOneMoreLink) {
+TEST_F(Module, KS_InitAddsOneMoreLink) {
   const size_t before = OwnLinks().size();
   EXPECT_EQ(KS_Init(), 1);
   const auto links = OwnLinks();
