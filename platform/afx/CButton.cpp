@@ -1,12 +1,21 @@
 #include "platform/afx/CButton.h"
 
+#include "platform/afx/ControlClasses.h"
+
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  ControlClasses::Register();
   return CWnd::Create(L"Button", caption, style, rect, parent, id);
 }
 
+int CButton::GetCheck() const {
+  const auto* state = ControlClasses::ButtonOf(m_hWnd);
+  return state ? state->check : BST_UNCHECKED;
+}
+
 void CButton::SetCheck(int nCheck) {
-  if (m_nCheck == nCheck) return;
-  m_nCheck = nCheck;
+  auto* state = ControlClasses::ButtonOf(m_hWnd);
+  if (!state || state->check == nCheck) return;
+  state->check = nCheck;
   Invalidate(FALSE);
 }
 

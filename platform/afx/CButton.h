@@ -1,5 +1,5 @@
 // A button control: push button, check box, radio button or group box, as its
-// style says.  Check boxes and radio buttons keep their check state here.
+// style says.  The check state lives with the control window.
 #pragma once
 
 #include "platform/afx/CWnd.h"
@@ -12,18 +12,12 @@ public:
   BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
-  int GetCheck() const { return m_nCheck; }
+  int GetCheck() const;
   void SetCheck(int nCheck);
   UINT GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }
   void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
 
   bool IsRadio() const;
   bool IsCheckBox() const;  // two- or three-state
-  bool IsAuto() const;      // toggles itself when clicked
-
-  // Takes over the check state of the control this object replaces.
-  void TakeControlState(const CButton& from) { m_nCheck = from.m_nCheck; }
-
-private:
-  int m_nCheck = BST_UNCHECKED;
+  bool IsAuto() const;      // changes its own check when clicked
 };

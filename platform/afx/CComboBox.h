@@ -1,6 +1,7 @@
 // A combo box: a list of strings with item data and a selection, and (unless
-// it is a drop-down list) an edit field, whose text is the window text.
-// Return values follow the control: an index, or CB_ERR (-1).
+// it is a drop-down list) an edit field whose text is the window text.  The
+// list lives with the control window.  Results follow the control: an
+// index, or CB_ERR (-1).
 #pragma once
 
 #include "platform/afx/CWnd.h"
@@ -14,8 +15,8 @@ public:
 
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-  int GetCount() const { return m_list.GetCount(); }
-  int GetCurSel() const { return m_list.GetCurSel(); }
+  int GetCount() const;
+  int GetCurSel() const;
   // Selects the string (-1 clears) and shows it in the edit field.
   int SetCurSel(int nSelect);
 
@@ -25,11 +26,11 @@ public:
   int DeleteString(UINT nIndex);
   void ResetContent();
 
-  // Case-insensitive prefix and whole-string searches after nStartAfter.
+  // Case-insensitive prefix and whole-string searches after the index.
   int FindString(int nStartAfter, LPCTSTR text) const;
   int FindStringExact(int nIndexStart, LPCTSTR text) const;
-  // Selects the first string beginning with text; the selection is kept
-  // when none does.
+  // Selects the first string beginning with text; the selection stays as it
+  // was when none does.
   int SelectString(int nStartAfter, LPCTSTR text);
 
   void GetLBText(int nIndex, CString& text) const;
@@ -38,16 +39,13 @@ public:
   int SetItemData(int nIndex, DWORD_PTR data);
 
   BOOL LimitText(int nMaxChars);
-  int GetEditLimit() const { return m_nEditLimit; }
+  int GetEditLimit() const;
   // Drop-down lists have no edit field.
   bool HasEdit() const;
 
-  const ComboBoxList& Items() const { return m_list; }
-  void TakeControlState(const CComboBox& from);
+  // The strings, for reading them all at once (empty without a window).
+  const ComboBoxList& Items() const;
 
 private:
-  void ApplyStyle();
-
-  ComboBoxList m_list;
-  int m_nEditLimit = 0;  // 0: no limit
+  ComboBoxList* List();
 };

@@ -2,25 +2,42 @@
 
 #include <algorithm>
 
+#include "platform/afx/ControlClasses.h"
+
+using ControlClasses::EditOf;
+
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  ControlClasses::Register();
   return CWnd::Create(L"Edit", L"", style, rect, parent, id);
 }
 
+void CEdit::SetLimitText(UINT nMax) {
+  if (auto* e = EditOf(m_hWnd)) e->limit = nMax ? nMax : ControlClasses::Edit::kDefaultLimit;
+}
+
+UINT CEdit::GetLimitText() const {
+  const auto* e = EditOf(m_hWnd);
+  return e ? e->limit : ControlClasses::Edit::kDefaultLimit;
+}
+
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL) {
+  auto* e = EditOf(m_hWnd);
+  if (!e) return;
   const int length = GetWindowTextLength();
-  if (nStartChar < 0) {  // -1 removes the selection
-    m_nSelStart = m_nSelEnd = std::clamp(m_nSelEnd, 0, length);
+  if (nStartChar < 0) {
+    e->selStart = e->selEnd = std::clamp(e->selEnd, 0, length);
     return;
   }
   if (nEndChar < 0) nEndChar = length;
-  m_nSelStart = std::clamp(std::min(nStartChar, nEndChar), 0, length);
-  m_nSelEnd = std::clamp(std::max(nStartChar, nEndChar), 0, length);
+  e->selStart = std::clamp(std::min(nStartChar, nEndChar), 0, length);
+  e->selEnd = std::clamp(std::max(nStartChar, nEndChar), 0, length);
 }
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
+  const auto* e = EditOf(m_hWnd);
   const int length = GetWindowTextLength();
-  nStartChar = std::min(m_nSelStart, length);
-  nEndChar = std::min(m_nSelEnd, length);
+  nStartChar = e ? std::min(e->selStart, length) : 0;
+  nEndChar = e ? std::min(e->selEnd, length) : 0;
 }
 
 void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
@@ -30,8 +47,10 @@ void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
   GetSel(start, end);
   const CString inserted(text ? text : L"");
   SetWindowText(current.Left(start) + inserted + current.Mid(end));
-  m_nSelStart = m_nSelEnd = start + inserted.GetLength();
-  m_bModified = TRUE;
+  if (auto* e = EditOf(m_hWnd)) {
+    e->selStart = e->selEnd = start + inserted.GetLength();
+    e->modified = TRUE;
+  }
 }
 
 BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
@@ -47,9 +66,11 @@ int CEdit::GetLineCount() const {
   return lines;
 }
 
-void CEdit::TakeControlState(const CEdit& from) {
-  m_nLimit = from.m_nLimit;
-  m_nSelStart = from.m_nSelStart;
-  m_nSelEnd = from.m_nSelEnd;
-  m_bModified = from.m_bModified;
+BOOL CEdit::GetModify() const {
+  const auto* e = EditOf(m_hWnd);
+  return e && e->modified;
+}
+
+void CEdit::SetModify(BOOL bModified) {
+  if (auto* e = EditOf(m_hWnd)) e->modified = bModified;
 }

@@ -1,70 +1,109 @@
 #include "platform/afx/CListCtrl.h"
 
+#include "platform/afx/ControlClasses.h"
+
+using ControlClasses::ListViewOf;
+
 BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-  if (!CWnd::Create(L"SysListView32", L"", style, rect, parent, id)) return FALSE;
-  m_rows.SetSingleSelection(style & LVS_SINGLESEL);
-  return TRUE;
+  ControlClasses::Register();
+  return CWnd::Create(L"SysListView32", L"", style, rect, parent, id);
+}
+
+const ListViewRows& CListCtrl::Rows() const {
+  static const ListViewRows empty;
+  const auto* v = ListViewOf(m_hWnd);
+  return v ? v->rows : empty;
+}
+
+ListViewRows* CListCtrl::MutableRows() {
+  auto* v = ListViewOf(m_hWnd);
+  return v ? &v->rows : nullptr;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
-  const DWORD old = m_dwExStyle;
-  m_dwExStyle = dwNewStyle;
-  m_rows.SetCheckBoxes(dwNewStyle & LVS_EX_CHECKBOXES);
+  auto* v = ListViewOf(m_hWnd);
+  if (!v) return 0;
+  const DWORD old = v->exStyle;
+  v->exStyle = dwNewStyle;
+  v->rows.SetCheckBoxes(dwNewStyle & LVS_EX_CHECKBOXES);
   Invalidate();
   return old;
 }
 
-int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int nFormat, int nWidth, int) {
-  return m_rows.InsertColumn(nCol, {heading ? heading : L"", nFormat, nWidth < 0 ? 0 : nWidth});
+DWORD CListCtrl::GetExtendedStyle() const {
+  const auto* v = ListViewOf(m_hWnd);
+  return v ? v->exStyle : 0;
 }
 
-BOOL CListCtrl::DeleteColumn(int nCol) { return m_rows.DeleteColumn(nCol); }
+int CListCtrl::InsertColumn(int nCol, LPCTSTR heading, int nFormat, int nWidth, int) {
+  ListViewRows* rows = MutableRows();
+  return rows ? rows->InsertColumn(nCol, {heading ? heading : L"", nFormat, nWidth < 0 ? 0 : nWidth}) : -1;
+}
+
+BOOL CListCtrl::DeleteColumn(int nCol) {
+  ListViewRows* rows = MutableRows();
+  return rows && rows->DeleteColumn(nCol);
+}
 
 int CListCtrl::GetColumnWidth(int nCol) const {
-  const ListViewRows::Column* c = m_rows.ColumnAt(nCol);
+  const ListViewRows::Column* c = Rows().ColumnAt(nCol);
   return c ? c->width : 0;
 }
 
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx) { return m_rows.SetColumnWidth(nCol, cx); }
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
+  ListViewRows* rows = MutableRows();
+  return rows && rows->SetColumnWidth(nCol, cx);
+}
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR text) {
-  const int index = m_rows.InsertItem(nItem, text ? text : L"");
+  ListViewRows* rows = MutableRows();
+  const int index = rows ? rows->InsertItem(nItem, text ? text : L"") : -1;
   if (index >= 0) Invalidate();
   return index;
 }
 
 BOOL CListCtrl::DeleteItem(int nItem) {
-  if (!m_rows.DeleteItem(nItem)) return FALSE;
+  ListViewRows* rows = MutableRows();
+  if (!rows || !rows->DeleteItem(nItem)) return FALSE;
   Invalidate();
   return TRUE;
 }
 
 BOOL CListCtrl::DeleteAllItems() {
-  m_rows.DeleteAllItems();
+  ListViewRows* rows = MutableRows();
+  if (!rows) return FALSE;
+  rows->DeleteAllItems();
   Invalidate();
   return TRUE;
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR text) {
-  if (!m_rows.SetItemText(nItem, nSubItem, text ? text : L"")) return FALSE;
+  ListViewRows* rows = MutableRows();
+  if (!rows || !rows->SetItemText(nItem, nSubItem, text ? text : L"")) return FALSE;
   Invalidate(FALSE);
   return TRUE;
 }
 
-BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR data) { return m_rows.SetItemData(nItem, data); }
+BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR data) {
+  ListViewRows* rows = MutableRows();
+  return rows && rows->SetItemData(nItem, data);
+}
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL bCheck) {
-  if (!m_rows.SetCheck(nItem, bCheck)) return FALSE;
+  ListViewRows* rows = MutableRows();
+  if (!rows || !rows->SetCheck(nItem, bCheck)) return FALSE;
   Invalidate(FALSE);
   return TRUE;
 }
 
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
-  if (nItem == -1) {  // every row
-    for (int i = 0; i < GetItemCount(); ++i) m_rows.SetItemState(i, nState, nMask);
-    return TRUE;
+  ListViewRows* rows = MutableRows();
+  if (!rows) return FALSE;
+  if (nItem == -1) {
+    for (int i = 0; i < rows->GetItemCount(); ++i) rows->SetItemState(i, nState, nMask);
+  } else if (!rows->SetItemState(nItem, nState, nMask)) {
+    return FALSE;
   }
-  if (!m_rows.SetItemState(nItem, nState, nMask)) return FALSE;
   Invalidate(FALSE);
   return TRUE;
 }
@@ -87,13 +126,13 @@ int CListCtrl::ClientWidth() const {
 
 BOOL CListCtrl::GetItemRect(int nItem, LPRECT rect, UINT) const {
   if (!rect || nItem < 0 || nItem >= GetItemCount()) return FALSE;
-  *rect = m_rows.RowRect(nItem, ClientWidth());
+  *rect = Rows().RowRect(nItem, ClientWidth());
   return TRUE;
 }
 
 int CListCtrl::HitTest(LVHITTESTINFO* pInfo) const {
   if (!pInfo) return -1;
-  return m_rows.HitTest(*pInfo, ClientWidth());
+  return Rows().HitTest(*pInfo, ClientWidth());
 }
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
@@ -101,9 +140,4 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
   const int item = HitTest(&info);
   if (pFlags) *pFlags = info.flags;
   return item;
-}
-
-void CListCtrl::TakeControlState(const CListCtrl& from) {
-  m_rows = from.m_rows;
-  m_dwExStyle = from.m_dwExStyle;
 }

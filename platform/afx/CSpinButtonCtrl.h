@@ -1,5 +1,6 @@
 // An up-down (spin) control: a position within a range, an optional buddy
-// window that shows it, and the step a user's arrow click makes.
+// window that shows it, and the step a user's arrow click makes; the state
+// lives with the control window.
 #pragma once
 
 #include "platform/afx/CWnd.h"
@@ -11,29 +12,19 @@ public:
 
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-  // The range may be given upside down (lower above upper); 0 .. 100 until set.
+  // The range may be upside down (lower above upper); 0 .. 100 until set.
   void SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }
   void SetRange32(int nLower, int nUpper);
   void GetRange32(int& nLower, int& nUpper) const;
-  DWORD GetRange() const;
-  int SetPos(int nPos);  // the previous position
-  int GetPos() const { return m_nPos; }
+  DWORD GetRange() const;  // MAKELONG(upper, lower)
+  int SetPos(int nPos);    // the previous position
+  int GetPos() const;
   int SetPos32(int nPos) { return SetPos(nPos); }
-  int GetPos32() const { return m_nPos; }
+  int GetPos32() const { return GetPos(); }
   CWnd* SetBuddy(CWnd* pWndBuddy);
-  CWnd* GetBuddy() const { return m_pBuddy; }
+  CWnd* GetBuddy() const;
 
-  // The position after the user moves it by delta: kept in the range,
-  // wrapping around with UDS_WRAP.
+  // The position after the user moves it by delta: kept in the range, or
+  // wrapped around with UDS_WRAP.
   int SteppedPos(int delta) const;
-
-  void TakeControlState(const CSpinButtonCtrl& from);
-
-private:
-  void ShowInBuddy();
-
-  int m_nLower = 0;
-  int m_nUpper = 100;
-  int m_nPos = 0;
-  CWnd* m_pBuddy = nullptr;  // not owned: a sibling control
 };

@@ -8,5 +8,4 @@ class CStatic : public CWnd {
 public:
   CStatic() = default;
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
-  void TakeControlState(const CStatic&) {}
 };
