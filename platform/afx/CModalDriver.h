@@ -16,6 +16,8 @@ public:
   virtual void RunModal(CDialog& modal) = 0;
   // A fault in a dialog's code, template or script found while it runs.
   virtual void Fault(const CString& what) = 0;
+  // The user asked for help on a topic (the dialog's or page's help id).
+  virtual void Help(UINT nHelpId) { (void)nHelpId; }
 };
 
 // Installs a driver (null: none) and returns the one it replaces.

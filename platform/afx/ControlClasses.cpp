@@ -74,6 +74,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return Common<Button>(hwnd, message, wParam, lParam);
 }
 
+// Statics and the dialog window itself need only the platform's handling.
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -135,6 +136,7 @@ void RegisterOne(LPCTSTR name, WNDPROC proc) {
 
 void Register() {
   static const bool registered = [] {
+    RegisterOne(kDialogClass, StaticProc);
     RegisterOne(L"Button", ButtonProc);
     RegisterOne(L"Static", StaticProc);
     RegisterOne(L"Edit", EditProc);

@@ -13,7 +13,10 @@
 
 namespace ControlClasses {
 
-// Registers the classes once; later calls do nothing.
+// The window class of dialogs and property pages.
+inline constexpr const wchar_t* kDialogClass = L"#32770";
+
+// Registers the classes (and the dialog class) once; later calls do nothing.
 void Register();
 
 struct Button {

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "platform/afx/DialogTemplate.h"
+#include "platform/win32/gdihandles.h"
 
 class CButton;
 class CWnd;
 
 // Creates the control a template line describes as a child of parent: the
 // control class of its kind, or for a custom control the object that the
-// window class's procedure builds.  Null (with a fault) when it cannot.
-std::unique_ptr<CWnd> AfxCreateTemplateControl(const DialogControlTemplate& control, CWnd* parent);
+// window class's procedure builds (then `owned` stays empty).  The control
+// object is handed to `owned`; null (with a fault) when it cannot be made.
+HWND AfxCreateTemplateControl(const DialogControlTemplate& control, CWnd* parent, std::unique_ptr<CWnd>& owned);
 
 // The window style of a template control.
 DWORD AfxTemplateControlStyle(const DialogControlTemplate& control);
