@@ -31,6 +31,8 @@ CString CDialog::Describe() const {
 
 CString CDialog::GetToolTipText(UINT) const { return CString(); }
 
+CWnd* CDialog::FindUserControl(int nID) { return GetDlgItem(nID); }
+
 // The run of a modal window: made, initialised, shown, handed to the driver
 // (the user), destroyed.
 INT_PTR CDialog::DoModal() {
@@ -55,7 +57,7 @@ INT_PTR CDialog::DoModal() {
     result = m_nModalResult;
     ModalWindows::Pop(this);
   }
-  DestroyFromTemplate();
+  DestroyModalWindow();
   win32::SwapFocusQuietly(ownerFocus);
   return result;
 }
@@ -86,7 +88,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent, bool asChild, CPoint topLeft) {
     return FALSE;
   }
   ControlClasses::Register();
-  const DWORD style = asChild ? (WS_CHILD | WS_TABSTOP) : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
+  const DWORD style = asChild ? WS_CHILD : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
   HWND parentHwnd = pParent ? pParent->GetSafeHwnd() : nullptr;
   if (!CreateEx(0, ControlClasses::kDialogClass, t->caption, style, topLeft.x, topLeft.y, t->rect.Width(),
                 t->rect.Height(), parentHwnd, nullptr)) {
@@ -109,14 +111,16 @@ void CDialog::DestroyFromTemplate() {
   m_controls.clear();
 }
 
-void CDialog::SetInitialFocus() {
-  for (HWND h = GetFirstChild(m_hWnd); h; h = GetNextSibling(h)) {
+HWND CDialog::FirstTabStop(HWND parent) {
+  for (HWND h = GetFirstChild(parent); h; h = GetNextSibling(h)) {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE));
-    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
-      ::SetFocus(h);
-      return;
-    }
+    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) return h;
   }
+  return nullptr;
+}
+
+void CDialog::SetInitialFocus() {
+  if (HWND h = FirstTabStop(m_hWnd)) ::SetFocus(h);
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {

@@ -63,8 +63,13 @@ public:
   virtual ModalKind GetModalKind() const { return ModalKind::Dialog; }
   // The tool tip of a control; none unless a dialog base provides them.
   virtual CString GetToolTipText(UINT nID) const;
+  // The control the user reaches by this id (a sheet looks on its active
+  // page first); null when there is none.
+  virtual CWnd* FindUserControl(int nID);
   // "dialog 4530 "Add Text"": how faults name the dialog.
-  CString Describe() const;
+  virtual CString Describe() const;
+  // The help topic of the dialog (its template id unless set otherwise).
+  UINT GetHelpId() const { return m_nIDHelp; }
 
   // The modal run's state, for the driver.
   bool IsModalEnded() const { return m_bModalEnded; }
@@ -93,14 +98,21 @@ protected:
   BOOL CreateFromTemplate(CWnd* pParent, bool asChild, CPoint topLeft);
   // Destroys the window and the control objects made for it.
   void DestroyFromTemplate();
+  // Undoes CreateModalWindow.
+  virtual void DestroyModalWindow() { DestroyFromTemplate(); }
+  // Where the focus goes when OnInitDialog answers TRUE: the first control
+  // that can take it.
+  virtual void SetInitialFocus();
 
   UINT m_nIDTemplate = 0;
   UINT m_nIDHelp = 0;
   CWnd* m_pParentWnd = nullptr;  // not owned
 
+  // The first control of a window that can take the focus, or null.
+  static HWND FirstTabStop(HWND parent);
+
 private:
   BOOL DispatchToMap(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-  void SetInitialFocus();
 
   // Control objects made from the template; the dialog owns them.
   std::vector<std::unique_ptr<CWnd>> m_controls;

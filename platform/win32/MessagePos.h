@@ -10,3 +10,7 @@ DWORD GetMessagePos();
 namespace win32 {
 void SetMessagePos(POINT screen);
 }  // namespace win32
+
+// The signed coordinates packed in a position.
+constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lp))); }
+constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lp))); }
