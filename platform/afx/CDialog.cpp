@@ -89,9 +89,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent, bool asChild, CPoint topLeft) {
   }
   ControlClasses::Register();
   const DWORD style = asChild ? WS_CHILD : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
-  HWND parentHwnd = pParent ? pParent->GetSafeHwnd() : nullptr;
-  if (!CreateEx(0, ControlClasses::kDialogClass, t->caption, style, topLeft.x, topLeft.y, t->rect.Width(),
-                t->rect.Height(), parentHwnd, nullptr)) {
+  if (!CreateEx(0, ControlClasses::kDialogClass, t->caption, style, CRect(topLeft, t->rect.Size()), pParent, 0)) {
     AfxDialogFault(Describe() + L": its window could not be made");
     return FALSE;
   }
@@ -151,10 +149,6 @@ void CDialog::OnHelp() {
   if (CModalDriver* driver = AfxGetModalDriver()) driver->Help(m_nIDHelp);
 }
 
-void CDialog::OnHScroll(UINT, UINT, CScrollBar*) {}
-void CDialog::OnVScroll(UINT, UINT, CScrollBar*) {}
-void CDialog::OnShowWindow(BOOL, UINT) {}
-
 // The root message map: nothing but the standard buttons.
 const AFX_MSGMAP* CDialog::GetThisMessageMap() {
   using ThisClass = CDialog;
@@ -202,7 +196,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_SHOWWINDOW:
-      DispatchToMap(message, 0, 0, wParam, lParam, nullptr);
+      // The map's entry calls the same virtual handler the window base would.
+      if (DispatchToMap(message, 0, 0, wParam, lParam, nullptr)) return 0;
       break;
     default: break;
   }
@@ -259,5 +254,5 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message,
 }
 
 CScrollBar* AfxScrollBarFromMessage(LPARAM lParam) {
-  return dynamic_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+  return CScrollBar::FromHandle(reinterpret_cast<HWND>(lParam));
 }

@@ -75,11 +75,6 @@ public:
   bool IsModalEnded() const { return m_bModalEnded; }
   int GetModalResult() const { return m_nModalResult; }
 
-  // Handlers the message maps bind (ON_WM_HSCROLL, ...); these do nothing.
-  void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-  void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-  void OnShowWindow(BOOL bShow, UINT nStatus);
-
   // The root of every dialog's message map.
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;

@@ -98,9 +98,8 @@ BOOL CPropertySheet::CreateModalWindow() {
   const CRect area = PageArea();
   const int width = area.right + kMargin;
   const int height = area.bottom + 2 * kMargin + kButtonHeight;
-  HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
-  if (!CreateEx(0, ControlClasses::kDialogClass, m_strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, width,
-                height, owner, nullptr)) {
+  if (!CreateEx(0, ControlClasses::kDialogClass, m_strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                CRect(100, 100, 100 + width, 100 + height), m_pParentWnd, 0)) {
     AfxDialogFault(Describe() + L": its window could not be made");
     return FALSE;
   }

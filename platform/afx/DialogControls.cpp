@@ -144,8 +144,7 @@ HWND AfxCreateTemplateControl(const DialogControlTemplate& c, CWnd* parent, std:
   owned = ObjectFor(c.kind);
   HWND hwnd = nullptr;
   if (owned) {
-    if (owned->CreateEx(0, ClassOf(c), c.caption, style, c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height(),
-                        parent->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
+    if (owned->CreateEx(0, ClassOf(c), c.caption, style, c.rect, parent, id))
       hwnd = owned->GetSafeHwnd();
   } else {
     // A custom control: the class's own procedure builds its window object.

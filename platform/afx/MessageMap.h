@@ -10,8 +10,9 @@
 //   END_MESSAGE_MAP()
 //
 // Handlers: commands void(); ranges void(UINT id); notifications
-// void(NMHDR*, LRESULT*); OnHScroll/OnVScroll void(UINT code, UINT pos,
-// CScrollBar*); OnShowWindow void(BOOL show, UINT status).
+// void(NMHDR*, LRESULT*).  ON_WM_HSCROLL, ON_WM_VSCROLL and ON_WM_SHOWWINDOW
+// name the window's virtual OnHScroll, OnVScroll and OnShowWindow, which the
+// window base calls anyway; they are listed for readers.
 #pragma once
 
 #include "platform/win32/CommonControls.h"

@@ -242,7 +242,7 @@ Result ListClick(CDialog& modal, int id, int row, bool onCheckBox) {
   click.iSubItem = hit.iSubItem;
   click.ptAction = point;
   const LRESULT answer = NotifyRecord(*list, click.hdr);
-  if (item >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && answer == 0 && list->IsWindow())
+  if (item >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && answer == 0 && ::IsWindow(list->GetSafeHwnd()))
     list->SetCheck(item, !list->GetCheck(item));
   return Done();
 }
