@@ -32,7 +32,7 @@ int CComboBox::SetCurSel(int nSelect) {
   const bool ok = list->SetCurSel(nSelect);
   const ComboBoxList::Item* item = list->At(list->GetCurSel());
   // The platform's text handling, past the drop-down list's own.
-  DefWindowProc(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(item ? item->text.GetString() : L""));
+  ::DefWindowProc(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(item ? item->text.GetString() : L""));
   return ok && nSelect >= 0 ? nSelect : CB_ERR;
 }
 
@@ -55,7 +55,7 @@ void CComboBox::ResetContent() {
   ComboBoxList* list = List();
   if (!list) return;
   list->Reset();
-  if (!HasEdit()) DefWindowProc(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  if (!HasEdit()) ::DefWindowProc(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 }
 
 int CComboBox::FindString(int nStartAfter, LPCTSTR text) const {

@@ -1,5 +1,6 @@
 #include "platform/afx/CDataExchange.h"
 
+#include "platform/afx/CDialog.h"
 #include "platform/afx/CEdit.h"
 #include "platform/afx/CModalDriver.h"
 #include "platform/afx/CUserException.h"
@@ -38,8 +39,7 @@ void CDataExchange::Fail() {
 }
 
 void CDataExchange::Fault(const CString& what) {
-  CString text;
-  text.Format(L"data exchange of dialog %d: %s", m_pDlgWnd ? 0 : 0, what.GetString());
-  AfxDialogFault(text);
+  const auto* dialog = dynamic_cast<const CDialog*>(m_pDlgWnd);
+  AfxDialogFault((dialog ? dialog->Describe() : CString(L"a window")) + L": " + what);
   throw CUserException();
 }

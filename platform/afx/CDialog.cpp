@@ -10,6 +10,7 @@
 #include "platform/afx/DialogResources.h"
 #include "platform/afx/ModalWindows.h"
 #include "platform/win32/Focus.h"
+#include "platform/win32/Window.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}

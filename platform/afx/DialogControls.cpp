@@ -12,6 +12,7 @@
 #include "platform/afx/CStatic.h"
 #include "platform/afx/ControlClasses.h"
 #include "platform/win32/ScrollInfo.h"
+#include "platform/win32/Window.h"
 
 namespace {
 

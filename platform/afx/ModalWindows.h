@@ -3,6 +3,8 @@
 // modal window paints once, at the end of the step.
 #pragma once
 
+#include "platform/win32/gdihandles.h"
+
 class CDialog;
 class CWnd;
 
@@ -16,5 +18,8 @@ CDialog* Innermost();
 // Sends WM_PAINT to the window and each window below it that is visible and
 // waits to be painted, parents before children.
 void PaintPending(CWnd* root);
+
+// How often the windows of an open modal window painted in its steps.
+int PaintCount(const CDialog* modal, const CWnd* window);
 
 }  // namespace ModalWindows

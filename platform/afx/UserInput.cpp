@@ -14,6 +14,7 @@
 #include "platform/win32/Focus.h"
 #include "platform/win32/MessagePos.h"
 #include "platform/win32/ScrollInfo.h"
+#include "platform/win32/Window.h"
 
 namespace UserInput {
 
