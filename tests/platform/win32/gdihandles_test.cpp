@@ -9,6 +9,4 @@ TEST(GdiHandles, KindsAreDistinctTypes) {
   EXPECT_FALSE((std::is_convertible_v<HBRUSH, HPEN>));
   EXPECT_FALSE((std::is_convertible_v<HWND, HDC>));
   EXPECT_TRUE((std::is_same_v<HMODULE, HINSTANCE>));
-  HBRUSH none = nullptr;
-  EXPECT_EQ(none, nullptr);
 }

@@ -1,0 +1,8 @@
+#include "host/DemoPages.h"
+
+const std::vector<DemoPage>& DemoPages() {
+  static const std::vector<DemoPage> pages = {
+      {"testcard", 800, 600, DrawTestCard},
+  };
+  return pages;
+}

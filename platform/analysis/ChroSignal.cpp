@@ -1,0 +1,105 @@
+#include "platform/analysis/ChroSignal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Replaces each non-finite value by the straight line between its finite
+// neighbours, or by the one neighbour there is, or by 0.
+void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
+  const int n = static_cast<int>(y.size());
+  int prev = -1;
+  for (int i = 0; i < n; ++i) {
+    if (std::isfinite(y[static_cast<size_t>(i)])) {
+      prev = i;
+      continue;
+    }
+    int next = i + 1;
+    while (next < n && !std::isfinite(y[static_cast<size_t>(next)])) ++next;
+    for (int k = i; k < next; ++k) {
+      double v = 0.0;
+      if (prev >= 0 && next < n) {
+        const double t0 = t[static_cast<size_t>(prev)], t1 = t[static_cast<size_t>(next)];
+        const double f = t1 > t0 ? (t[static_cast<size_t>(k)] - t0) / (t1 - t0) : 0.0;
+        v = y[static_cast<size_t>(prev)] + f * (y[static_cast<size_t>(next)] - y[static_cast<size_t>(prev)]);
+      } else if (prev >= 0) {
+        v = y[static_cast<size_t>(prev)];
+      } else if (next < n) {
+        v = y[static_cast<size_t>(next)];
+      }
+      y[static_cast<size_t>(k)] = v;
+    }
+    i = next - 1;
+  }
+}
+
+}  // namespace
+
+bool ChroSignal::Load(const _vx_data_peak* points, int count) {
+  time.clear();
+  intensity.clear();
+  scan.clear();
+  basePeak.clear();
+  if (!points || count <= 0) return false;
+  const size_t n = static_cast<size_t>(count);
+  time.resize(n);
+  intensity.resize(n);
+  scan.resize(n);
+  basePeak.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double t = points[i].position;
+    if (!std::isfinite(t) || (i > 0 && t < time[i - 1])) {
+      *this = ChroSignal();
+      return false;
+    }
+    time[i] = t;
+    intensity[i] = points[i].intensity;
+    scan[i] = points[i].scanNumber;
+    basePeak[i] = points[i].basePeak;
+  }
+  FillNonFinite(time, intensity);
+  return true;
+}
+
+double ChroSignal::SamplingInterval() const {
+  if (time.size() < 2) return 0.0;
+  std::vector<double> d(time.size() - 1);
+  for (size_t i = 1; i < time.size(); ++i) d[i - 1] = time[i] - time[i - 1];
+  auto mid = d.begin() + static_cast<std::ptrdiff_t>(d.size() / 2);
+  std::nth_element(d.begin(), mid, d.end());
+  return *mid;
+}
+
+int ChroSignal::LowerIndex(double t) const {
+  return static_cast<int>(std::lower_bound(time.begin(), time.end(), t) - time.begin());
+}
+
+int ChroSignal::UpperIndex(double t) const {
+  return static_cast<int>(std::upper_bound(time.begin(), time.end(), t) - time.begin()) - 1;
+}
+
+int ChroSignal::NearestIndex(double t) const {
+  if (time.empty()) return -1;
+  const int hi = std::min(LowerIndex(t), Size() - 1);
+  const int lo = std::max(hi - 1, 0);
+  return std::fabs(time[static_cast<size_t>(lo)] - t) <= std::fabs(time[static_cast<size_t>(hi)] - t) ? lo : hi;
+}
+
+double ChroSignal::IntensityAt(double t) const {
+  if (time.empty()) return 0.0;
+  const int hi = LowerIndex(t);
+  if (hi <= 0) return intensity.front();
+  if (hi >= Size()) return intensity.back();
+  const size_t h = static_cast<size_t>(hi), l = h - 1;
+  const double span = time[h] - time[l];
+  const double f = span > 0.0 ? (t - time[l]) / span : 0.0;
+  return intensity[l] + f * (intensity[h] - intensity[l]);
+}
+
+int ChroSignal::PointsIn(double seconds) const {
+  const double dt = SamplingInterval();
+  if (dt <= 0.0 || !(seconds > 0.0)) return 1;
+  const double points = seconds / 60.0 / dt;
+  return points >= 1e8 ? 100000000 : std::max(1, static_cast<int>(points + 0.5));
+}

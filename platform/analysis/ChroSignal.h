@@ -1,0 +1,34 @@
+// `ChroSignal`: the points of a chromatogram as plain arrays, checked and
+// cleaned for the detectors: times must be finite and ascending; intensities
+// that are NaN or infinite are replaced by interpolation between their finite
+// neighbours (0 when there are none).
+#pragma once
+
+#include <vector>
+
+#include "platform/rawfile/PeakRecords.h"
+
+struct ChroSignal {
+  std::vector<double> time;       // minutes, ascending
+  std::vector<double> intensity;  // cleaned
+  std::vector<int> scan;          // scan number of each point
+  std::vector<float> basePeak;    // base-peak mass of each point
+
+  // Fills the arrays from count points; false (and empty arrays) when there is
+  // no point or a time is not finite or goes backwards.
+  bool Load(const _vx_data_peak* points, int count);
+
+  int Size() const { return static_cast<int>(time.size()); }
+  // Median spacing of the points in minutes (0 with fewer than two points).
+  double SamplingInterval() const;
+  // Index of the first point at or after t (Size() when none).
+  int LowerIndex(double t) const;
+  // Index of the last point at or before t (-1 when none).
+  int UpperIndex(double t) const;
+  // Index of the point nearest to t (-1 for an empty signal).
+  int NearestIndex(double t) const;
+  // Intensity interpolated at t, clamped to the end points.
+  double IntensityAt(double t) const;
+  // Points spanning `seconds` (at least 1).
+  int PointsIn(double seconds) const;
+};

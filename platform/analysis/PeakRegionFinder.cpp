@@ -1,0 +1,127 @@
+#include "platform/analysis/PeakRegionFinder.h"
+
+#include <algorithm>
+
+#include "platform/analysis/SignalFilters.h"
+
+namespace {
+
+using Signal = std::vector<double>;
+
+double At(const Signal& r, int i) { return r[static_cast<size_t>(i)]; }
+
+// Apexes and valleys of r[a..e] by a hysteresis walk of the given depth.
+void WalkApexes(const Signal& r, int a, int e, double depth, PeakGroup& g) {
+  bool seekingMax = true;
+  int best = a;
+  for (int i = a; i <= e; ++i) {
+    if (seekingMax) {
+      if (At(r, i) > At(r, best)) {
+        best = i;
+      } else if (At(r, i) < At(r, best) - depth) {
+        g.apexes.push_back(best);
+        seekingMax = false;
+        best = i;
+      }
+    } else if (At(r, i) < At(r, best)) {
+      best = i;
+    } else if (At(r, i) > At(r, best) + depth) {
+      g.valleys.push_back(best);
+      seekingMax = true;
+      best = i;
+    }
+  }
+  if (seekingMax) g.apexes.push_back(best);
+}
+
+int HighestIn(const Signal& r, int a, int e) {
+  int best = a;
+  for (int i = a + 1; i <= e; ++i) {
+    if (At(r, i) > At(r, best)) best = i;
+  }
+  return best;
+}
+
+// Removes apex k and the valley towards its neighbour with the higher valley.
+void MergeApex(PeakGroup& g, const Signal& r, size_t k) {
+  g.apexes.erase(g.apexes.begin() + static_cast<std::ptrdiff_t>(k));
+  if (g.valleys.empty()) return;
+  size_t v = k;  // the valley after the apex
+  if (k == g.valleys.size() || (k > 0 && At(r, g.valleys[k - 1]) > At(r, g.valleys[k]))) v = k - 1;
+  g.valleys.erase(g.valleys.begin() + static_cast<std::ptrdiff_t>(v));
+}
+
+// Drops apexes below the threshold and apexes too close to a higher one.
+void PruneApexes(PeakGroup& g, const Signal& r, double apexThreshold, int separation) {
+  for (size_t k = 0; k < g.apexes.size();) {
+    if (At(r, g.apexes[k]) < apexThreshold) {
+      MergeApex(g, r, k);
+    } else {
+      ++k;
+    }
+  }
+  for (size_t k = 1; k < g.apexes.size();) {
+    if (g.apexes[k] - g.apexes[k - 1] >= separation) {
+      ++k;
+      continue;
+    }
+    const size_t lower = At(r, g.apexes[k]) < At(r, g.apexes[k - 1]) ? k : k - 1;
+    g.apexes.erase(g.apexes.begin() + static_cast<std::ptrdiff_t>(lower));
+    g.valleys.erase(g.valleys.begin() + static_cast<std::ptrdiff_t>(k - 1));
+    k = std::max<size_t>(k - 1, 1);
+  }
+}
+
+// Moves the group's edges outward within [lo, hi].
+void WidenEdges(PeakGroup& g, const Signal& r, int lo, int hi, const RegionSettings& s) {
+  double top = 0.0;
+  for (int apex : g.apexes) top = std::max(top, At(r, apex));
+  const double step = s.edgeFlatness * top;
+  if (g.start > lo) --g.start;
+  if (g.end < hi) ++g.end;
+  if (step > 0.0) {
+    while (g.start > lo && At(r, g.start - 1) < At(r, g.start) - step) --g.start;
+    while (g.end < hi && At(r, g.end + 1) < At(r, g.end) - step) ++g.end;
+  }
+  g.start = std::max(lo, g.start - s.tailExtension);
+  g.end = std::min(hi, g.end + s.tailExtension);
+}
+
+}  // namespace
+
+DetectionSignal MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow) {
+  DetectionSignal d;
+  d.smoothed = BoxcarSmooth(y, smoothPoints);
+  const Signal base = LowerEnvelope(d.smoothed, std::max(baselineWindow, 3));
+  d.residual.resize(y.size());
+  for (size_t i = 0; i < y.size(); ++i) d.residual[i] = d.smoothed[i] - base[i];
+  return d;
+}
+
+std::vector<PeakGroup> FindPeakGroups(const DetectionSignal& signal, const RegionSettings& s) {
+  const Signal& r = signal.residual;
+  std::vector<PeakGroup> groups;
+  const int n = static_cast<int>(r.size());
+  if (n < 3) return groups;
+  const double edge = s.edgeThreshold * s.noise;
+  for (int i = 0; i < n; ++i) {
+    if (At(r, i) <= edge) continue;
+    PeakGroup g;
+    g.start = i;
+    while (i + 1 < n && At(r, i + 1) > edge) ++i;
+    g.end = i;
+    if (s.valleys) {
+      WalkApexes(r, g.start, g.end, s.valleyDepth * s.noise, g);
+    } else {
+      g.apexes.push_back(HighestIn(r, g.start, g.end));
+    }
+    PruneApexes(g, r, s.apexThreshold * s.noise, s.minApexSeparation);
+    if (!g.apexes.empty()) groups.push_back(std::move(g));
+  }
+  for (size_t k = 0; k < groups.size(); ++k) {
+    const int lo = k == 0 ? 0 : groups[k - 1].end;
+    const int hi = k + 1 == groups.size() ? n - 1 : groups[k + 1].start - 1;
+    WidenEdges(groups[k], r, lo, hi, s);
+  }
+  return groups;
+}

@@ -1,0 +1,23 @@
+// Linear-time filters over sampled signals, used by the peak detectors and
+// the spectrum clean-up.  Windows are centred on each point and shrink at the
+// ends of the signal.
+#pragma once
+
+#include <vector>
+
+// Moving average over `points` points (made odd; 1 or less: a copy).
+std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points);
+// Smallest and largest value within the window around each point.
+std::vector<double> RollingMinimum(const std::vector<double>& y, int window);
+std::vector<double> RollingMaximum(const std::vector<double>& y, int window);
+// A baseline under the peaks: y is closed and then opened with the window
+// (morphological filters that keep straight lines: the closing fills dips
+// narrower than the window, the opening removes peaks narrower than it),
+// smoothed over the window and raised by the median of what lies above it, so
+// that it runs through the middle of the noise rather than under it.  The
+// ends are continued along straight lines so that slopes hold to the last point.
+std::vector<double> LowerEnvelope(const std::vector<double>& y, int window);
+// The median of the values (0 for none); reorders its argument.
+double MedianInPlace(std::vector<double>& values);
+// Makes a point count odd by adding one to an even count.
+int MakeOdd(int points);

@@ -1,0 +1,214 @@
+#include "platform/rawfile/RawFileStore.h"
+
+#include "platform/rawfile/BlobCodec.h"
+#include "platform/rawfile/RawSchema.h"
+
+namespace rawdb {
+
+namespace {
+
+CString FromUtf8(const std::string& text) { return CString(Utf8ToWide(text)); }
+
+bool Fail(std::string& error, const std::string& reason) {
+  error = reason;
+  return false;
+}
+
+}  // namespace
+
+double SegmentView::Position(size_t i) const { return LoadDouble(positions + i * sizeof(double)); }
+
+double SegmentView::Intensity(size_t i) const { return LoadDouble(intensities + i * sizeof(double)); }
+
+size_t SegmentView::LowerBound(double x) const {
+  size_t low = 0;
+  size_t high = count;
+  while (low < high) {
+    const size_t mid = low + (high - low) / 2;
+    if (Position(mid) < x) low = mid + 1;
+    else high = mid;
+  }
+  return low;
+}
+
+bool SegmentCursor::Next(SegmentView& view) {
+  while (m_statement.Step()) {
+    view.scanNumber = static_cast<int>(m_statement.Int(0));
+    view.segment = static_cast<int>(m_statement.Int(1));
+    view.low = m_statement.Real(2);
+    view.high = m_statement.Real(3);
+    const int64_t count = m_statement.Int(4);
+    size_t positionsSize = 0, intensitiesSize = 0, flagsSize = 0;
+    view.positions = static_cast<const unsigned char*>(m_statement.Blob(5, positionsSize));
+    view.intensities = static_cast<const unsigned char*>(m_statement.Blob(6, intensitiesSize));
+    view.flags = m_statement.IsNull(7)
+                     ? nullptr
+                     : static_cast<const unsigned char*>(m_statement.Blob(7, flagsSize));
+    const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
+    const bool sound = count >= 0 && positionsSize == n * sizeof(double) &&
+                       intensitiesSize == n * sizeof(double) &&
+                       (m_statement.IsNull(7) || flagsSize == n);
+    if (!sound) {
+      ++m_bad;
+      continue;
+    }
+    view.count = n;
+    return true;
+  }
+  return false;
+}
+
+bool RawFileStore::ReadFileHeader(FileHeader& out, std::string& error) const {
+  SqliteStatement id = m_db->Prepare("PRAGMA application_id");
+  if (!id.IsValid()) return Fail(error, "not a database: " + m_db->LastError());
+  if (!id.Step() || id.Int(0) != kApplicationId) return Fail(error, "not a raw file");
+  SqliteStatement header = m_db->Prepare("SELECT magic, revision, created FROM file_header WHERE id = 1");
+  if (!header.IsValid() || !header.Step()) return Fail(error, "raw file without a header");
+  if (header.Text(0) != kMagic) return Fail(error, "not a raw file");
+  out.revision = static_cast<int>(header.Int(1));
+  out.created = header.Int(2);
+  if (out.revision < 1) return Fail(error, "raw file of an unknown revision");
+  return true;
+}
+
+bool RawFileStore::ReadControllers(std::vector<ControllerRecord>& out, std::string& error) const {
+  out.clear();
+  SqliteStatement rows = m_db->Prepare(
+      "SELECT c.id, c.device_type, c.number, h.first_scan, h.last_scan, h.low_mass, h.high_mass,"
+      " h.start_time, h.end_time, h.mass_tolerance, h.tolerance_unit, h.filter_mass_precision,"
+      " h.in_acquisition, h.inst_name, h.inst_model, h.serial_number, h.software_version,"
+      " h.hardware_version, h.y_axis_label"
+      " FROM controllers c JOIN run_headers h ON h.controller_id = c.id ORDER BY c.id");
+  if (!rows.IsValid()) return Fail(error, "damaged controller list: " + m_db->LastError());
+  while (rows.Step()) {
+    ControllerRecord record;
+    record.id = rows.Int(0);
+    runheader& h = record.header;
+    h.deviceType = static_cast<int32_t>(rows.Int(1));
+    h.controllerNumber = static_cast<int32_t>(rows.Int(2));
+    h.firstScan = static_cast<int32_t>(rows.Int(3));
+    h.lastScan = static_cast<int32_t>(rows.Int(4));
+    h.lowMass = rows.Real(5);
+    h.highMass = rows.Real(6);
+    h.startTime = rows.Real(7);
+    h.endTime = rows.Real(8);
+    h.massTolerance = rows.Real(9);
+    h.toleranceUnit = static_cast<int32_t>(rows.Int(10));
+    h.filterMassPrecision = static_cast<int32_t>(rows.Int(11));
+    h.inAcquisition = static_cast<int32_t>(rows.Int(12));
+    record.inst.SetInstName(FromUtf8(rows.Text(13)));
+    record.inst.SetModel(FromUtf8(rows.Text(14)));
+    record.inst.SetSerialNumber(FromUtf8(rows.Text(15)));
+    record.inst.SetSoftwareVersion(FromUtf8(rows.Text(16)));
+    record.inst.SetHardwareVersion(FromUtf8(rows.Text(17)));
+    record.inst.SetYaxis(FromUtf8(rows.Text(18)));
+    const bool noScans = h.lastScan == 0 && h.firstScan == 0;
+    if (h.deviceType < MS_DEVICE || h.deviceType > STATUS_DEVICE || h.controllerNumber < 1 ||
+        (!noScans && (h.firstScan < 1 || h.firstScan > h.lastScan)))
+      return Fail(error, "damaged run header");
+    out.push_back(std::move(record));
+  }
+  if (rows.Failed()) return Fail(error, "damaged controller list: " + m_db->LastError());
+  SqliteStatement labels = m_db->Prepare(
+      "SELECT label FROM channel_labels WHERE controller_id = ?1 ORDER BY channel");
+  if (!labels.IsValid()) return Fail(error, "damaged channel labels: " + m_db->LastError());
+  for (ControllerRecord& record : out) {
+    labels.Reset();
+    labels.Bind(1, record.id);
+    std::vector<CString> texts;
+    while (labels.Step()) texts.push_back(FromUtf8(labels.Text(0)));
+    if (labels.Failed()) return Fail(error, "damaged channel labels: " + m_db->LastError());
+    record.inst.SetChannelLabels(std::move(texts));
+  }
+  return true;
+}
+
+bool RawFileStore::ReadScanIndex(int64_t controller, std::vector<IndexRow>& out,
+                                 std::string& error) const {
+  out.clear();
+  SqliteStatement rows = m_db->Prepare(
+      "SELECT scan_number, start_time, packet_type, tic, base_peak_intensity, base_peak_mass,"
+      " low_mass, high_mass, num_peaks, num_segments, tune_segment, event_index, num_channels"
+      " FROM scan_index WHERE controller_id = ?1 ORDER BY scan_number");
+  if (!rows.IsValid()) return Fail(error, "damaged scan index: " + m_db->LastError());
+  rows.Bind(1, controller);
+  while (rows.Step()) {
+    IndexRow row;
+    row.scanNumber = static_cast<int>(rows.Int(0));
+    row.startTime = rows.Real(1);
+    row.packetType = static_cast<int>(rows.Int(2));
+    row.tic = rows.Real(3);
+    row.basePeakIntensity = rows.Real(4);
+    row.basePeakMass = rows.Real(5);
+    row.lowMass = rows.Real(6);
+    row.highMass = rows.Real(7);
+    row.numPeaks = static_cast<int>(rows.Int(8));
+    row.numSegments = static_cast<int>(rows.Int(9));
+    row.tuneSegment = static_cast<int>(rows.Int(10));
+    row.eventIndex = rows.IsNull(11) ? -1 : static_cast<int>(rows.Int(11));
+    row.numChannels = static_cast<int>(rows.Int(12));
+    out.push_back(row);
+  }
+  if (rows.Failed()) return Fail(error, "damaged scan index: " + m_db->LastError());
+  return true;
+}
+
+bool RawFileStore::ReadScanEvents(int64_t controller, std::vector<CScanEvent>& out,
+                                  std::string& error) const {
+  out.clear();
+  SqliteStatement rows = m_db->Prepare(
+      "SELECT event_index, polarity, ms_order, scan_mode, data_kind, precursors, mass_ranges"
+      " FROM scan_events WHERE controller_id = ?1 ORDER BY event_index");
+  if (!rows.IsValid()) return Fail(error, "damaged scan events: " + m_db->LastError());
+  rows.Bind(1, controller);
+  while (rows.Step()) {
+    if (rows.Int(0) != static_cast<int64_t>(out.size())) return Fail(error, "scan events out of order");
+    CScanEvent event;
+    event.SetPolarity(static_cast<BYTE>(rows.Int(1)));
+    event.SetMSOrder(static_cast<int>(rows.Int(2)));
+    event.SetScanMode(static_cast<ScanMode>(rows.Int(3)));
+    event.SetDataKind(static_cast<DataKind>(rows.Int(4)));
+    size_t size = 0;
+    const void* blob = rows.Blob(5, size);
+    std::vector<double> precursors;
+    if (!DecodeDoubles(blob, size, precursors) ||
+        static_cast<int>(precursors.size()) != event.NumReactions())
+      return Fail(error, "damaged precursor masses of a scan event");
+    for (int i = 0; i < event.NumReactions(); ++i) event.SetPrecursorMass(i, precursors[static_cast<size_t>(i)]);
+    blob = rows.Blob(6, size);
+    std::vector<_mass_range> ranges;
+    if (!DecodeRanges(blob, size, ranges)) return Fail(error, "damaged mass ranges of a scan event");
+    event.SetMassRanges(std::move(ranges));
+    out.push_back(std::move(event));
+  }
+  if (rows.Failed()) return Fail(error, "damaged scan events: " + m_db->LastError());
+  return true;
+}
+
+SegmentCursor RawFileStore::Segments(int64_t controller, int first, int last) const {
+  SqliteStatement rows = m_db->Prepare(
+      "SELECT scan_number, segment, low_mass, high_mass, peak_count, positions, intensities, flags"
+      " FROM scan_segments WHERE controller_id = ?1 AND scan_number BETWEEN ?2 AND ?3"
+      " ORDER BY scan_number, segment");
+  rows.Bind(1, controller);
+  rows.Bind(2, static_cast<int64_t>(first));
+  rows.Bind(3, static_cast<int64_t>(last));
+  return SegmentCursor(std::move(rows));
+}
+
+bool RawFileStore::ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const {
+  out.clear();
+  SqliteStatement row = m_db->Prepare(
+      "SELECT peak_count, records FROM label_peaks WHERE controller_id = ?1 AND scan_number = ?2");
+  if (!row.IsValid()) return false;
+  row.Bind(1, controller);
+  row.Bind(2, static_cast<int64_t>(scan));
+  if (!row.Step()) return !row.Failed();
+  const int64_t count = row.Int(0);
+  size_t size = 0;
+  const void* blob = row.Blob(1, size);
+  if (count < 0) return false;
+  return DecodeLabels(blob, size, static_cast<size_t>(count), out);
+}
+
+}  // namespace rawdb

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/analysis/CGenericAnalysis.h"
+#include "platform/analysis/NoiseEstimator.h"
+#include "support/SyntheticChromatogram.h"
+
+namespace {
+
+using synthetic::ChroSpec;
+using synthetic::Gaussian;
+
+// Three separated peaks on a sloped baseline with noise (sigma 2).
+ChroSpec ThreePeaks() {
+  ChroSpec spec;
+  spec.baseline = {100.0, 20.0};
+  spec.peaks = {{2.0, 1000.0, 0.04}, {4.5, 600.0, 0.05}, {7.0, 300.0, 0.04}};
+  spec.noise = 2.0;
+  return spec;
+}
+
+std::vector<_peak_info> Detect(const std::vector<_vx_data_peak>& pts, int algorithm,
+                               const PeakDetectionInfo& info = PeakDetectionInfo()) {
+  CGenericAnalysis analysis;
+  analysis.SetPeakDetectionInfo(info, _options(), CCorvidEventList());
+  analysis.SetMinimumNoise(0);
+  return analysis.FindPeaks(pts.data(), static_cast<int>(pts.size()), algorithm);
+}
+
+const char* Name(int algorithm) {
+  static const char* names[] = {"Cascade", "ZEPH", "Sorrel", "Autonomic"};
+  return names[algorithm];
+}
+
+}  // namespace
+
+// Apex time within 0.02 min, apex height within 3 %, area within 4 %.
+TEST(PeakDetection, EveryAlgorithmFindsGaussiansOnASlopedBaseline) {
+  const ChroSpec spec = ThreePeaks();
+  const auto pts = synthetic::Make(spec);
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    const auto peaks = Detect(pts, algorithm);
+    ASSERT_EQ(peaks.size(), spec.peaks.size()) << Name(algorithm);
+    for (size_t k = 0; k < peaks.size(); ++k) {
+      const Gaussian& g = spec.peaks[k];
+      const _peak_info& p = peaks[k];
+      EXPECT_NEAR(p.m_dApexTime, g.apex, 0.02) << Name(algorithm) << " peak " << k;
+      EXPECT_NEAR(p.m_dApexHeight, g.height, 0.03 * g.height) << Name(algorithm) << " peak " << k;
+      EXPECT_NEAR(p.m_dArea, g.Area(), 0.04 * g.Area()) << Name(algorithm) << " peak " << k;
+      EXPECT_NEAR(p.m_dApexBase, synthetic::Baseline(spec, p.m_dApexTime), 10.0) << Name(algorithm);
+      EXPECT_LT(p.m_dStartTime, p.m_dApexTime);
+      EXPECT_GT(p.m_dEndTime, p.m_dApexTime);
+      EXPECT_NEAR(p.m_dHalfHeightWidth, 2.3548 * g.sigma, 0.3 * g.sigma) << Name(algorithm);
+      EXPECT_GT(p.m_dNoise, 0.0);
+      EXPECT_EQ(p.m_nFillDirection, eFillAbove);
+      EXPECT_EQ(p.m_dBasePeakMass, 100.0 + (p.m_nApexScan - 1) % 50);
+    }
+  }
+}
+
+TEST(PeakDetection, OverlappingPeaksSplitAtTheValley) {
+  ChroSpec spec;
+  spec.baseline = {50.0, 5.0};
+  spec.peaks = {{5.0, 800.0, 0.05}, {5.2, 600.0, 0.05}};
+  spec.noise = 2.0;
+  const auto pts = synthetic::Make(spec);
+  PeakDetectionInfo info;
+  info.m_bValleyDetection = 1;
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    const auto peaks = Detect(pts, algorithm, info);
+    ASSERT_EQ(peaks.size(), 2u) << Name(algorithm);
+    const _peak_info& a = peaks[0];
+    const _peak_info& b = peaks[1];
+    EXPECT_NEAR(a.m_dApexTime, 5.0, 0.02) << Name(algorithm);
+    EXPECT_NEAR(b.m_dApexTime, 5.2, 0.02) << Name(algorithm);
+    EXPECT_EQ(a.m_dEndTime, b.m_dStartTime) << Name(algorithm);
+    EXPECT_GT(a.m_dEndTime, 5.07) << Name(algorithm);
+    EXPECT_LT(a.m_dEndTime, 5.15) << Name(algorithm);
+    EXPECT_TRUE(a.m_nFlags & kPeakInfoValleyEnd);
+    EXPECT_TRUE(b.m_nFlags & kPeakInfoValleyStart);
+    if (algorithm == eZEPH) {
+      EXPECT_NEAR(a.m_dEndHeight, 0.0, 1e-9) << "valley to valley";
+    } else {
+      EXPECT_GT(a.m_dEndHeight, 100.0) << Name(algorithm) << ": the drop line stands on the valley";
+    }
+  }
+  info.m_bValleyDetection = 0;
+  EXPECT_EQ(Detect(pts, eCascade, info).size(), 1u) << "Cascade without valley detection";
+}
+
+TEST(PeakDetection, NoiseRegionSetsTheNoise) {
+  ChroSpec spec = ThreePeaks();
+  auto pts = synthetic::Make(spec);
+  // Louder noise between 8.0 and 9.5 minutes.
+  ChroSpec loud;
+  loud.noise = 20.0;
+  loud.seed = 11;
+  const auto extra = synthetic::Make(loud);
+  for (size_t i = 800; i <= 950; ++i) pts[i].intensity += extra[i].intensity;
+
+  struct Case {
+    int regionOn;
+    double start, end;
+    double noise;      // expected RMS noise
+    bool hiLoFilled;
+  };
+  const Case cases[] = {
+      {0, 0.0, 0.0, 2.0, false},     // whole trace: the loud stretch is rejected
+      {1, 8.0, 9.5, 20.0, true},     // the loud stretch alone
+      {1, 9.5, 8.0, 20.0, true},     // given backwards
+      {1, 20.0, 30.0, 2.0, false},   // outside the data: the whole trace
+  };
+  for (const Case& c : cases) {
+    PeakDetectionInfo info;
+    info.m_bNoiseRegion = c.regionOn;
+    info.m_dNoiseRegionStart = c.start;
+    info.m_dNoiseRegionEnd = c.end;
+    CGenericAnalysis analysis;
+    analysis.SetPeakDetectionInfo(info, _options(), CCorvidEventList());
+    analysis.FindPeaks(pts.data(), static_cast<int>(pts.size()), eCascade);
+    EXPECT_NEAR(analysis.GetNoiseValue(), c.noise, 0.15 * c.noise) << c.start;
+    double high = 0.0, low = 0.0;
+    analysis.HiLoIntensities(high, low);
+    EXPECT_EQ(high > low, c.hiLoFilled) << c.start;
+    if (c.hiLoFilled) {
+      EXPECT_GT(high - low, 80.0);
+    }
+  }
+  // ZEPH honours its own region flag.
+  PeakDetectionInfo zeph;
+  zeph.m_bNoiseRegion = 1;
+  zeph.m_dNoiseRegionStart = 8.0;
+  zeph.m_dNoiseRegionEnd = 9.5;
+  zeph.m_bZephNoiseIsRMS = 1;
+  CGenericAnalysis analysis;
+  analysis.SetPeakDetectionInfo(zeph, _options(), CCorvidEventList());
+  analysis.FindPeaks(pts.data(), static_cast<int>(pts.size()), eZEPH);
+  EXPECT_NEAR(analysis.GetNoiseValue(), 2.0, 0.3);
+  zeph.m_bZephNoiseRegion = 1;
+  analysis.SetPeakDetectionInfo(zeph, _options(), CCorvidEventList());
+  analysis.FindPeaks(pts.data(), static_cast<int>(pts.size()), eZEPH);
+  EXPECT_NEAR(analysis.GetNoiseValue(), 20.0, 3.0);
+}
+
+TEST(NoiseEstimate, KnownNoiseOnASlope) {
+  ChroSpec spec;
+  spec.points = 3000;
+  spec.baseline = {1000.0, -40.0};
+  spec.noise = 5.0;
+  const auto pts = synthetic::Make(spec);
+  std::vector<double> y;
+  for (const auto& p : pts) y.push_back(p.intensity);
+  const int last = static_cast<int>(y.size()) - 1;
+  EXPECT_NEAR(EstimateNoise(y, 0, last, {15, true, 5.0}), 5.0, 0.4);
+  const double peakToPeak = EstimateNoise(y, 0, last, {15, false, 5.0});
+  EXPECT_GT(peakToPeak, 2.8 * 5.0);
+  EXPECT_LT(peakToPeak, 4.2 * 5.0);
+  EXPECT_EQ(EstimateNoise(y, 5, 6, {}), -1.0);
+}
+
+TEST(PeakDetection, BadInputGivesNoPeaks) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  auto flat = [](int n, double v) {
+    ChroSpec s;
+    s.points = n;
+    s.baseline = {v};
+    return synthetic::Make(s);
+  };
+  auto descending = flat(50, 1.0);
+  descending[20].position = 0.0;
+  auto nanTime = flat(50, 1.0);
+  nanTime[10].position = nan;
+  struct Case {
+    const char* what;
+    std::vector<_vx_data_peak> points;
+  };
+  const Case cases[] = {{"empty", {}},
+                        {"one point", flat(1, 5.0)},
+                        {"two points", flat(2, 5.0)},
+                        {"all zero", flat(500, 0.0)},
+                        {"constant", flat(500, 123.0)},
+                        {"descending times", descending},
+                        {"NaN time", nanTime}};
+  for (const Case& c : cases) {
+    for (int algorithm = -1; algorithm <= eAutonomic; ++algorithm) {
+      EXPECT_TRUE(Detect(c.points, algorithm).empty()) << c.what << " " << algorithm;
+    }
+  }
+  // Non-finite intensities are bridged: the peak is still found.
+  auto pts = synthetic::Make(ThreePeaks());
+  pts[100].intensity = nan;
+  pts[450].intensity = inf;
+  pts[451].intensity = -inf;
+  pts.back().intensity = nan;
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    const auto peaks = Detect(pts, algorithm);
+    ASSERT_EQ(peaks.size(), 3u) << Name(algorithm);
+    for (const auto& p : peaks) EXPECT_TRUE(std::isfinite(p.m_dArea));
+  }
+}
