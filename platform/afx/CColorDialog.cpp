@@ -1,5 +1,7 @@
 #include "platform/afx/CColorDialog.h"
 
+IMPLEMENT_DYNAMIC(CColorDialog, CDialog)
+
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : CDialog(0, pParentWnd) {
   m_cc.rgbResult = clrInit;
   m_cc.Flags = dwFlags | (clrInit ? CC_RGBINIT : 0);

@@ -17,6 +17,8 @@ struct CHOOSECOLOR {
 };
 
 class CColorDialog : public CDialog {
+  DECLARE_DYNAMIC(CColorDialog)
+
 public:
   explicit CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
 

@@ -17,6 +17,8 @@
 class CScrollBar;
 
 class CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+
 public:
   // What kind of modal window this is, for the driver.
   enum class ModalKind {
@@ -57,6 +59,10 @@ public:
   // The checked radio button from first to last, 0 for none.
   int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
   void GotoDlgCtrl(CWnd* pWndCtrl);
+
+  // Dialogs with a dispatch map call this in their constructors; automation
+  // has no meaning without COM, so it does nothing here.
+  void EnableAutomation() {}
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
   const DialogTemplate* GetTemplate() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
     : CDialog(0, pParentWnd),

@@ -21,6 +21,8 @@ struct OPENFILENAME {
 };
 
 class CFileDialog : public CDialog {
+  DECLARE_DYNAMIC(CFileDialog)
+
 public:
   // The filter is "Name|pattern|...|" pairs; the file name is the initial one.
   explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,

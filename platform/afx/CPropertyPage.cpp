@@ -2,6 +2,8 @@
 
 #include "platform/afx/CPropertySheet.h"
 
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption)
     : CDialog(nIDTemplate, nullptr), m_nIDCaption(nIDCaption) {}
 

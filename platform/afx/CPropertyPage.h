@@ -18,6 +18,8 @@ struct PROPSHEETPAGE {
 };
 
 class CPropertyPage : public CDialog {
+  DECLARE_DYNAMIC(CPropertyPage)
+
 public:
   explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
 

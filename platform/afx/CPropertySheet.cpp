@@ -7,6 +7,8 @@
 #include "platform/afx/ControlClasses.h"
 #include "platform/win32/Focus.h"
 
+IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
+
 CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage) : CDialog(0, pParentWnd) {
   m_strCaption.LoadString(nIDCaption);
   m_psh.nStartPage = iSelectPage;

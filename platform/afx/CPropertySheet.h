@@ -28,6 +28,8 @@ struct PROPSHEETHEADER {
 };
 
 class CPropertySheet : public CDialog {
+  DECLARE_DYNAMIC(CPropertySheet)
+
 public:
   // The layout, in pixels: where pages sit and the buttons below them.
   static constexpr int kMargin = 7;

@@ -6,6 +6,8 @@
 #include "platform/afx/CFileDialog.h"
 
 class TRBasicFileDlg : public CFileDialog {
+  DECLARE_DYNAMIC(TRBasicFileDlg)
+
 public:
   TRBasicFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
                  DWORD dwFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, LPCTSTR lpszFilter = nullptr,
