@@ -58,6 +58,7 @@ TEST_F(CFileTest, FailuresRaiseOrReport) {
   EXPECT_FALSE(file.Open(missing, CFile::modeRead, &error));
   EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
   EXPECT_EQ(error.m_strFileName, missing);
+  EXPECT_EQ(error.GetErrorMessage(), missing + L" does not exist.");
   EXPECT_EQ(CauseOf<CFileException>([&] { CFile f(missing, CFile::modeRead); }), CFileException::fileNotFound);
   EXPECT_EQ(CauseOf<CFileException>([&] { CFile f(PathOf(""), CFile::modeRead); }), CFileException::accessDenied);
   EXPECT_EQ(CauseOf<CFileException>([&] { CFile().Read(nullptr, 1); }), CFileException::invalidFile);
