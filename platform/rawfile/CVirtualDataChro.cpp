@@ -55,7 +55,8 @@ struct Plan {
   }
 };
 
-std::vector<_mass_range> Merged(std::vector<_mass_range> ranges) {
+std::vector<_mass_range> Merged(const CArray<_mass_range>& given) {
+  std::vector<_mass_range> ranges(given.GetData(), given.GetData() + given.GetSize());
   for (auto& r : ranges)
     if (r.high < r.low) std::swap(r.low, r.high);
   std::sort(ranges.begin(), ranges.end(), [](const _mass_range& a, const _mass_range& b) { return a.low < b.low; });

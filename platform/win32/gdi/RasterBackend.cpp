@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
 #include "platform/win32/gdi/Rop.h"
 
@@ -109,16 +110,6 @@ void RasterBackend::CombineMask(const Box& box, uint32_t pixel, int rop2) {
   }
 }
 
-void RasterBackend::AddPath(const Path& path, double shift) {
-  cairo_new_path(m_cr);
-  for (const Figure& f : path) {
-    if (f.points.empty()) continue;
-    cairo_move_to(m_cr, f.points[0].x + shift, f.points[0].y + shift);
-    for (size_t i = 1; i < f.points.size(); ++i) cairo_line_to(m_cr, f.points[i].x + shift, f.points[i].y + shift);
-    if (f.closed) cairo_close_path(m_cr);
-  }
-}
-
 namespace {
 
 // Steps along every segment, leaving out each segment's end point, and
@@ -188,7 +179,7 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
 
 void RasterBackend::WidePath(const Paint& paint, const Path& path) {
   EnsureMask();
-  AddPath(path, 0.5);
+  SetCairoPath(m_cr, path, 0.5);
   cairo_set_line_width(m_cr, paint.penWidth);
   cairo_set_line_cap(m_cr, CapOf(paint.penEndCap));
   cairo_set_line_join(m_cr, JoinOf(paint.penJoin));
@@ -233,7 +224,7 @@ void RasterBackend::StrokePath(const Paint& paint, const Path& path) {
 
 void RasterBackend::FillPath(const Paint& paint, const Path& path, COLORREF color, bool useRop) {
   EnsureMask();
-  AddPath(path, 0);
+  SetCairoPath(m_cr, path, 0);
   cairo_set_fill_rule(m_cr, paint.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   double x0, y0, x1, y1;
   cairo_fill_extents(m_cr, &x0, &y0, &x1, &y1);

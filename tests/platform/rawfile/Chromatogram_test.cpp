@@ -236,3 +236,28 @@ TEST(CRawChro, ReadingsFromATimeAndTakingOverPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CRawChro, CopiesKeepDefinitionAndPointsAndShareTheFilter) {
+  const CFilter filter = rawfixture::ParseFilter(L"ms");
+  CRawChro chro(TRACE_BASE_PEAK, &filter, 0.25, 1, L"trace");
+  chro.AddMassRange({100.0, 200.0});
+  chro.SetFragmentMass(18.0);
+  auto* points = new _vx_data_peak[1]{};
+  points[0].intensity = 5.0;
+  chro.SetDataPeakPtr(points, 1);
+  const CRawChro copy(chro);
+  EXPECT_EQ(copy.GetFilter(), &filter);
+  EXPECT_EQ(copy.GetName(), L"trace");
+  EXPECT_DOUBLE_EQ(copy.GetDelay(), 0.25);
+  EXPECT_DOUBLE_EQ(copy.GetFragmentMass(), 18.0);
+  ASSERT_EQ(copy.NumberMassRanges(), 1);
+  EXPECT_DOUBLE_EQ(copy[0].high, 200.0);
+  EXPECT_EQ(copy.MassRange(1).low, 0.0);
+  ASSERT_EQ(copy.GetNumReadings(), 1);
+  EXPECT_NE(copy.GetReadings(), chro.GetReadings());
+  EXPECT_DOUBLE_EQ(copy.GetReadings()->intensity, 5.0);
+}
+
+}  // namespace
