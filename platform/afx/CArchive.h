@@ -54,7 +54,9 @@ public:
   // Bytes left to read: in the buffer and in the file after it.
   ULONGLONG GetBytesLeft() const;
 
-  // Little-endian primitives.
+  // Little-endian primitives, each as wide as its type. On this system
+  // `long` and `size_t` are 64 bits (they write as LONGLONG / ULONGLONG):
+  // cast to the width the stored form has.
   CArchive& operator<<(BYTE v) { return WriteLE(v); }
   CArchive& operator<<(WORD v) { return WriteLE(v); }
   CArchive& operator<<(DWORD v) { return WriteLE(v); }  // also UINT

@@ -4,18 +4,18 @@ IMPLEMENT_DYNAMIC(CArchiveException, CException)
 
 CString CArchiveException::GetErrorMessage() const {
   static const wchar_t* const kTexts[] = {
-      L"No error occurred.",
-      L"An unknown error occurred while accessing %s.",
-      L"An attempt was made to write to the reading %s.",
-      L"An attempt was made to access %s past its end.",
-      L"An attempt was made to read from the writing %s.",
-      L"%s has a bad format.",
-      L"%s contained an unexpected object.",
-      L"%s contains an incorrect schema.",
+      L"%s: no error.",
+      L"%s could not be read or written.",
+      L"%s is being loaded and cannot be written to.",
+      L"%s ends before all of its data could be read.",
+      L"%s is being stored and cannot be read from.",
+      L"%s refers to data it does not hold.",
+      L"%s holds an object of an unknown or unexpected class.",
+      L"%s holds an object stored in a version that cannot be read.",
   };
   const int cause = (m_cause >= none && m_cause <= badSchema) ? m_cause : genericException;
   CString text;
-  text.Format(kTexts[cause], m_strFileName.IsEmpty() ? L"an unnamed file" : m_strFileName.GetString());
+  text.Format(kTexts[cause], m_strFileName.IsEmpty() ? L"The archive" : m_strFileName.GetString());
   return text;
 }
 

@@ -6,6 +6,8 @@
 class CDC;
 
 class CBitmap : public CGdiObject {
+  DECLARE_DYNAMIC(CBitmap)
+
 public:
   static CBitmap* FromHandle(HBITMAP handle) { return static_cast<CBitmap*>(CGdiObject::FromHandle(ToGdiObject(handle))); }
   operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }

@@ -9,6 +9,8 @@
 
 using gdi::Device;
 
+IMPLEMENT_DYNAMIC(CDC, CObject)
+
 namespace {
 
 Device* Dev(HDC hdc) { return Device::FromHandle(hdc); }

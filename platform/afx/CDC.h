@@ -9,13 +9,16 @@
 #include "platform/afx/CBitmap.h"
 #include "platform/afx/CBrush.h"
 #include "platform/afx/CFont.h"
+#include "platform/afx/CObject.h"
 #include "platform/afx/CPen.h"
 #include "platform/afx/CRect.h"
 #include "platform/afx/CRgn.h"
 #include "platform/afx/CString.h"
 #include "platform/win32/gdidc.h"
 
-class CDC {
+class CDC : public CObject {
+  DECLARE_DYNAMIC(CDC)
+
 public:
   CDC() = default;
   // Deletes the output context it holds, as the class library does.

@@ -9,7 +9,7 @@ void CException::Delete() {
   if (m_bAutoDelete) delete this;
 }
 
-CString CException::GetErrorMessage() const { return CString(L"An unknown error has occurred."); }
+CString CException::GetErrorMessage() const { return CString(L"The operation failed."); }
 
 BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext) const {
   if (pnHelpContext) *pnHelpContext = 0;

@@ -31,25 +31,25 @@ int CFileException::OsErrorToException(LONG lOsError) {
 
 CString CFileException::GetErrorMessage() const {
   static const wchar_t* const kTexts[] = {
-      L"No error occurred.",
-      L"An unexpected error occurred while accessing %s.",
-      L"%s was not found.",
-      L"%s contains an invalid path.",
-      L"%s could not be opened because there are too many open files.",
-      L"Access to %s was denied.",
-      L"An incorrect file handle was associated with %s.",
-      L"%s could not be removed because it is the current directory.",
-      L"%s could not be created because the directory is full.",
-      L"Seek failed on %s.",
-      L"A hardware I/O error was reported while accessing %s.",
-      L"A sharing violation occurred while accessing %s.",
-      L"A locking violation occurred while accessing %s.",
-      L"Disk full while accessing %s.",
-      L"An attempt was made to access %s past its end.",
+      L"%s: no error.",
+      L"%s could not be used.",
+      L"%s does not exist.",
+      L"The path %s is not valid.",
+      L"%s could not be opened: too many files are open.",
+      L"%s may not be used in this way.",
+      L"%s is not an open file.",
+      L"%s is the current directory and cannot be removed.",
+      L"%s could not be created: its directory is full.",
+      L"The position in %s could not be set.",
+      L"The device holding %s reported an error.",
+      L"%s is in use elsewhere.",
+      L"A locked part of %s could not be used.",
+      L"There is no room left for %s.",
+      L"%s ends before the data asked for.",
   };
   const int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
   CString text;
-  text.Format(kTexts[cause], m_strFileName.IsEmpty() ? L"an unnamed file" : m_strFileName.GetString());
+  text.Format(kTexts[cause], m_strFileName.IsEmpty() ? L"The file" : m_strFileName.GetString());
   return text;
 }
 

@@ -6,6 +6,8 @@
 class CDC;
 
 class CFont : public CGdiObject {
+  DECLARE_DYNAMIC(CFont)
+
 public:
   static CFont* FromHandle(HFONT handle) { return static_cast<CFont*>(CGdiObject::FromHandle(ToGdiObject(handle))); }
   operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }

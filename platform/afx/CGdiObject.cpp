@@ -9,6 +9,8 @@
 #include "platform/afx/CPen.h"
 #include "platform/afx/CRgn.h"
 
+IMPLEMENT_DYNAMIC(CGdiObject, CObject)
+
 namespace {
 
 // Wrappers that own their handles.

@@ -1,6 +1,6 @@
 #include "platform/afx/CObject.h"
 
-CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), kNoSchema, nullptr,
+constinit CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), kNoSchema, nullptr,
                                        nullptr, nullptr};
 
 CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }

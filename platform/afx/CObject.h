@@ -50,7 +50,7 @@ public:                                             \
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
 #define KSTRL_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, pfnNew)               \
-  CRuntimeClass class_name::class##class_name = {#class_name,                                   \
+  constinit CRuntimeClass class_name::class##class_name = {#class_name,                         \
                                                  static_cast<int>(sizeof(class_name)),         \
                                                  static_cast<UINT>(schema),                     \
                                                  pfnNew,                                        \

@@ -17,6 +17,8 @@ public:
   CSize operator+(CSize o) const { return CSize(cx + o.cx, cy + o.cy); }
   CSize operator-(CSize o) const { return CSize(cx - o.cx, cy - o.cy); }
   CSize operator-() const { return CSize(-cx, -cy); }
+  CSize& operator+=(CSize o) { cx += o.cx; cy += o.cy; return *this; }
+  CSize& operator-=(CSize o) { cx -= o.cx; cy -= o.cy; return *this; }
 };
 
 class CPoint : public POINT {
@@ -33,6 +35,7 @@ public:
   CPoint operator+(CSize s) const { return CPoint(x + s.cx, y + s.cy); }
   CPoint operator-(CSize s) const { return CPoint(x - s.cx, y - s.cy); }
   CSize operator-(CPoint p) const { return CSize(x - p.x, y - p.y); }
+  CPoint operator+(CPoint p) const { return CPoint(x + p.x, y + p.y); }
   CPoint operator-() const { return CPoint(-x, -y); }
   CPoint& operator+=(CSize s) { x += s.cx; y += s.cy; return *this; }
   CPoint& operator-=(CSize s) { x -= s.cx; y -= s.cy; return *this; }
@@ -118,6 +121,12 @@ public:
   CRect& operator=(const RECT& r) { CopyRect(&r); return *this; }
   void operator+=(POINT p) { OffsetRect(p); }
   void operator-=(POINT p) { OffsetRect(-p.x, -p.y); }
+  void operator+=(SIZE s) { OffsetRect(s); }
+  void operator-=(SIZE s) { OffsetRect(-s.cx, -s.cy); }
+  CRect operator+(POINT p) const { CRect r(*this); r.OffsetRect(p); return r; }
+  CRect operator-(POINT p) const { CRect r(*this); r.OffsetRect(-p.x, -p.y); return r; }
+  CRect operator+(SIZE s) const { CRect r(*this); r.OffsetRect(s); return r; }
+  CRect operator-(SIZE s) const { CRect r(*this); r.OffsetRect(-s.cx, -s.cy); return r; }
   void operator&=(const RECT& r) { IntersectRect(this, &r); }
   void operator|=(const RECT& r) { UnionRect(this, &r); }
   CRect operator&(const RECT& r) const { CRect out; out.IntersectRect(this, &r); return out; }

@@ -3,10 +3,10 @@
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
 
-CString CMemoryException::GetErrorMessage() const { return CString(L"Out of memory."); }
+CString CMemoryException::GetErrorMessage() const { return CString(L"There is not enough memory."); }
 
 CString CInvalidArgException::GetErrorMessage() const {
-  return CString(L"Encountered an improper argument.");
+  return CString(L"An argument is outside the range it may take.");
 }
 
 void AfxThrowMemoryException() { throw new CMemoryException; }

@@ -1,11 +1,12 @@
 #include "platform/afx/CString.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cwchar>
 #include <cwctype>
-#include <stdexcept>
 #include <vector>
 
+#include "platform/afx/CSimpleException.h"
 #include "platform/afx/StringTable.h"
 
 namespace {
@@ -14,73 +15,93 @@ bool IsSpace(wchar_t ch) { return std::iswspace(static_cast<wint_t>(ch)) != 0; }
 
 bool InSet(wchar_t ch, const wchar_t* set) { return set && std::wcschr(set, ch) != nullptr && ch != 0; }
 
+enum class LengthModifier { kNone, kHalf, kLong, kLongLong, kLongDouble, kPointerSize };
+
+// Reads a Windows length modifier at p and moves past it.
+LengthModifier ReadLengthModifier(const wchar_t*& p) {
+  if (std::wcsncmp(p, L"I64", 3) == 0) {
+    p += 3;
+    return LengthModifier::kLongLong;
+  }
+  if (std::wcsncmp(p, L"I32", 3) == 0) {
+    p += 3;
+    return LengthModifier::kNone;
+  }
+  if (std::wcsncmp(p, L"ll", 2) == 0) {
+    p += 2;
+    return LengthModifier::kLongLong;
+  }
+  switch (*p) {
+    case L'I': ++p; return LengthModifier::kPointerSize;
+    case L'h': ++p; return LengthModifier::kHalf;
+    case L'l':
+    case L'w': ++p; return LengthModifier::kLong;
+    case L'L': ++p; return LengthModifier::kLongDouble;
+    default: return LengthModifier::kNone;
+  }
+}
+
+// The glibc conversion for a Windows one; empty for a character that is no
+// conversion.
+std::wstring TranslateConversion(wchar_t conv, LengthModifier len) {
+  switch (conv) {
+    // In a wide format %s and %c take wide arguments, %S and %C narrow ones;
+    // h forces narrow, l and w wide.
+    case L's': return len == LengthModifier::kHalf ? L"s" : L"ls";
+    case L'S': return len == LengthModifier::kLong ? L"ls" : L"s";
+    case L'c': return len == LengthModifier::kHalf ? L"c" : L"lc";
+    case L'C': return len == LengthModifier::kLong ? L"lc" : L"c";
+    case L'd': case L'i': case L'u': case L'x': case L'X': case L'o':
+      // Windows long is 32 bits: %ld reads an int.
+      if (len == LengthModifier::kLongLong) return std::wstring(L"ll") + conv;
+      if (len == LengthModifier::kPointerSize) return std::wstring(L"z") + conv;
+      if (len == LengthModifier::kHalf) return std::wstring(L"h") + conv;
+      return std::wstring(1, conv);
+    case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
+      return len == LengthModifier::kLongDouble ? std::wstring(L"L") + conv : std::wstring(1, conv);
+    case L'p': return L"p";
+    // %n would write through its argument: it prints nothing and its
+    // argument is consumed unread.
+    case L'n': return L".0ls";
+    default: return std::wstring();
+  }
+}
+
 // Rewrites a format written for the Windows wide printf into one that
-// glibc's vswprintf reads the same way.
+// glibc's vswprintf reads the same way. A '%' that starts no conversion is
+// kept as text.
 std::wstring TranslateFormat(const wchar_t* format) {
   std::wstring out;
-  for (const wchar_t* p = format; *p; ++p) {
+  const wchar_t* p = format;
+  while (*p) {
     if (*p != L'%') {
-      out += *p;
+      out += *p++;
+      continue;
+    }
+    if (p[1] == L'%') {
+      out += L"%%";
+      p += 2;
+      continue;
+    }
+    const wchar_t* spec = ++p;
+    while (*p && std::wcschr(L"-+ #0", *p)) ++p;
+    while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) ++p;
+    if (*p == L'.') {
+      ++p;
+      while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) ++p;
+    }
+    const std::wstring flagsAndWidth(spec, p);
+    const LengthModifier len = ReadLengthModifier(p);
+    const std::wstring conv = *p ? TranslateConversion(*p, len) : std::wstring();
+    if (conv.empty()) {
+      out += L"%%";
+      p = spec;  // the rest is text
       continue;
     }
     out += L'%';
+    if (*p != L'n') out += flagsAndWidth;
+    out += conv;
     ++p;
-    if (*p == L'%') {
-      out += L'%';
-      continue;
-    }
-    // flags, width, precision
-    while (*p && std::wcschr(L"-+ #0", *p)) out += *p++;
-    while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) out += *p++;
-    if (*p == L'.') {
-      out += *p++;
-      while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) out += *p++;
-    }
-    // length modifiers, Windows meaning
-    enum { kNone, kNarrow, kWide, kLong, kLongLong, kHalf } len = kNone;
-    if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
-      len = kLongLong;
-      p += 3;
-    } else if (p[0] == L'l' && p[1] == L'l') {
-      len = kLongLong;
-      p += 2;
-    } else if (*p == L'h') {
-      len = kHalf;
-      ++p;
-    } else if (*p == L'l' || *p == L'w') {
-      len = kLong;
-      ++p;
-    } else if (*p == L'L') {
-      out += L'L';
-      ++p;
-    }
-    const wchar_t conv = *p;
-    if (!conv) break;
-    switch (conv) {
-      case L's':
-        out += (len == kHalf) ? L"s" : L"ls";
-        break;
-      case L'S':
-        out += (len == kLong) ? L"ls" : L"s";
-        break;
-      case L'c':
-        out += (len == kHalf) ? L"c" : L"lc";
-        break;
-      case L'C':
-        out += (len == kLong) ? L"lc" : L"c";
-        break;
-      case L'd': case L'i': case L'u': case L'x': case L'X': case L'o':
-        if (len == kLongLong) out += L"ll";
-        else if (len == kHalf) out += L"h";
-        // Windows long is 32 bits: %ld reads an int.
-        out += conv;
-        break;
-      default:
-        out += conv;
-        break;
-    }
-    (void)kNarrow;
-    (void)kWide;
   }
   return out;
 }
@@ -92,12 +113,12 @@ CString::CString(const char* s) : m_str(s ? Utf8ToWide(s) : std::wstring()) {}
 std::string CString::ToUtf8() const { return WideToUtf8(m_str); }
 
 wchar_t CString::GetAt(int i) const {
-  if (i < 0 || i >= GetLength()) throw std::invalid_argument("CString index out of range");
+  if (i < 0 || i >= GetLength()) AfxThrowInvalidArgException();
   return m_str[static_cast<size_t>(i)];
 }
 
 void CString::SetAt(int i, wchar_t ch) {
-  if (i < 0 || i >= GetLength()) throw std::invalid_argument("CString index out of range");
+  if (i < 0 || i >= GetLength()) AfxThrowInvalidArgException();
   m_str[static_cast<size_t>(i)] = ch;
 }
 
@@ -127,13 +148,18 @@ void CString::FormatV(const wchar_t* format, va_list args) {
   for (;;) {
     va_list copy;
     va_copy(copy, args);
+    errno = 0;
     const int n = std::vswprintf(buffer.data(), buffer.size(), fmt.c_str(), copy);
+    const int error = errno;
     va_end(copy);
     if (n >= 0 && static_cast<size_t>(n) < buffer.size()) {
       m_str.assign(buffer.data(), static_cast<size_t>(n));
       return;
     }
-    if (buffer.size() > (1u << 26)) {  // a format that can never fit
+    // vswprintf answers -1 both when the buffer is short and when an
+    // argument cannot be converted (narrow text that is not valid in the C
+    // locale); only the first is helped by a larger buffer.
+    if (error != 0 || buffer.size() > (1u << 26)) {
       m_str.clear();
       return;
     }
@@ -144,6 +170,15 @@ void CString::FormatV(const wchar_t* format, va_list args) {
 void CString::Format(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
+  FormatV(format, args);
+  va_end(args);
+}
+
+void CString::Format(UINT nFormatID, ...) {
+  CString format;
+  format.LoadString(nFormatID);
+  va_list args;
+  va_start(args, nFormatID);
   FormatV(format, args);
   va_end(args);
 }

@@ -12,7 +12,8 @@ class CString {
 public:
   CString() = default;
   CString(const wchar_t* s) : m_str(s ? s : L"") {}
-  CString(const wchar_t* s, int length) : m_str(s ? std::wstring(s, static_cast<size_t>(length)) : std::wstring()) {}
+  CString(const wchar_t* s, int length)
+      : m_str(s && length > 0 ? std::wstring(s, static_cast<size_t>(length)) : std::wstring()) {}
   CString(wchar_t ch, int repeat = 1) : m_str(static_cast<size_t>(repeat > 0 ? repeat : 0), ch) {}
   // Narrow text is taken as UTF-8.
   CString(const char* s);
@@ -30,6 +31,7 @@ public:
   // UTF-8 form, for file names and the C runtime.
   std::string ToUtf8() const;
 
+  // An index outside the text raises CInvalidArgException.
   wchar_t GetAt(int i) const;
   void SetAt(int i, wchar_t ch);
   wchar_t operator[](int i) const { return GetAt(i); }
@@ -63,8 +65,12 @@ public:
   int CompareNoCase(const wchar_t* s) const;
 
   // Windows wide-printf conventions: %s and %c take wide arguments, %S and
-  // %hs narrow ones, %ld and %lu are 32 bits, %I64d 64 bits.
+  // %hs narrow ones, %ld and %lu are 32 bits, %I64d 64 bits. %n prints
+  // nothing and writes nothing. A format that cannot be applied (narrow text
+  // invalid in the C locale) leaves the string empty.
   void Format(const wchar_t* format, ...);
+  // The format is the string-table entry nFormatID (empty when missing).
+  void Format(UINT nFormatID, ...);
   void FormatV(const wchar_t* format, va_list args);
   void AppendFormat(const wchar_t* format, ...);
   // Loads the string-table entry; false (and empty) when there is none.

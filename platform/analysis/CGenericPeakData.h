@@ -8,6 +8,8 @@
 #include "platform/analysis/CGenericAnalysis.h"
 #include "platform/analysis/CPeakList.h"
 
+class CRawChro;
+
 class CGenericPeakData : public CGenericAnalysis {
 public:
   CPeakList& List1() { return m_list1; }
@@ -27,6 +29,12 @@ public:
   // it: on success it joins list 1 and 1 is returned; on failure it is
   // deleted and 0 is returned.  Either way the caller's pointer is spent.
   int ManualIntegrate(const _vx_data_peak* points, int count, CPeak* peak, int basesFromData);
+  // The same on a chromatogram's points; a null chromatogram finds nothing
+  // (and still takes the peak).
+  int DetectPeaks(const CRawChro* chro, int algorithm);
+  int ManualIntegrate(const CRawChro* chro, CPeak* peak, int basesFromData);
+  int AutoDetectCorvidInitialValues(const CRawChro* chro);
+  using CGenericAnalysis::AutoDetectCorvidInitialValues;
 
 private:
   CPeakList m_list1;

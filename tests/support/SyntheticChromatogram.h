@@ -1,5 +1,6 @@
 // Synthetic chromatograms for the analysis tests and benchmarks: Gaussian
-// peaks on a polynomial baseline with reproducible normal noise.
+// peaks on a polynomial baseline with reproducible normal noise, and PDA runs
+// of components with Gaussian elution profiles and absorbance bands.
 #pragma once
 
 #include <cmath>
@@ -54,6 +55,49 @@ inline std::vector<_vx_data_peak> Make(const ChroSpec& spec) {
     p.basePeak = static_cast<float>(100.0 + i % 50);
   }
   return points;
+}
+
+// One absorbing component of a PDA run.
+struct Component {
+  Gaussian elution;      // height: the band maximum at the apex, uAU
+  double bandCentre;     // nm
+  double bandWidth;      // nm, standard deviation
+};
+
+struct PdaSpec {
+  int scans = 200;                  // scan 1 .. scans
+  double step = 0.01;               // minutes between scans
+  double firstWavelength = 200.0;   // nm
+  double wavelengthStep = 2.0;
+  int wavelengths = 101;
+  std::vector<Component> components;
+  double background = 100.0;        // uAU on every wavelength
+  double noise = 20.0;              // uAU
+  unsigned seed = 3;
+
+  double Time(int scan) const { return scan * step; }
+};
+
+// Spectrum of scan s at index s - 1.
+inline std::vector<std::vector<double>> MakePda(const PdaSpec& spec) {
+  std::mt19937 rng(spec.seed);
+  std::normal_distribution<double> noise(0.0, spec.noise > 0.0 ? spec.noise : 1.0);
+  std::vector<std::vector<double>> run(static_cast<size_t>(spec.scans));
+  for (int s = 1; s <= spec.scans; ++s) {
+    auto& spectrum = run[static_cast<size_t>(s - 1)];
+    spectrum.resize(static_cast<size_t>(spec.wavelengths));
+    for (int w = 0; w < spec.wavelengths; ++w) {
+      const double nm = spec.firstWavelength + w * spec.wavelengthStep;
+      double a = spec.background;
+      for (const Component& c : spec.components) {
+        const double band = std::exp(-0.5 * (nm - c.bandCentre) * (nm - c.bandCentre) / (c.bandWidth * c.bandWidth));
+        a += c.elution.At(spec.Time(s)) * band;
+      }
+      if (spec.noise > 0.0) a += noise(rng);
+      spectrum[static_cast<size_t>(w)] = a;
+    }
+  }
+  return run;
 }
 
 }  // namespace synthetic

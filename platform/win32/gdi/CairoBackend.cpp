@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
 
 namespace gdi {
@@ -116,16 +117,6 @@ bool CairoBackend::SetSource(COLORREF color, int rop2) {
   return true;
 }
 
-void CairoBackend::AddPath(const Path& path, double shift) {
-  cairo_new_path(m_cr);
-  for (const Figure& f : path) {
-    if (f.points.empty()) continue;
-    cairo_move_to(m_cr, f.points[0].x + shift, f.points[0].y + shift);
-    for (size_t i = 1; i < f.points.size(); ++i) cairo_line_to(m_cr, f.points[i].x + shift, f.points[i].y + shift);
-    if (f.closed) cairo_close_path(m_cr);
-  }
-}
-
 void CairoBackend::Stroke(const Paint& paint) {
   cairo_set_line_width(m_cr, paint.penWidth);
   cairo_set_line_cap(m_cr, paint.penWidth > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
@@ -151,14 +142,14 @@ void CairoBackend::Polyline(const Paint& paint, const POINT* points, size_t coun
 
 void CairoBackend::StrokePath(const Paint& paint, const Path& path) {
   if (paint.penStyle == PS_NULL || !Begin(paint)) return;
-  AddPath(path, 0.5);
+  SetCairoPath(m_cr, path, 0.5);
   Stroke(paint);
   End();
 }
 
 void CairoBackend::FillPath(const Paint& paint, const Path& path, COLORREF color, bool useRop) {
   if (!Begin(paint)) return;
-  AddPath(path, 0);
+  SetCairoPath(m_cr, path, 0);
   cairo_set_fill_rule(m_cr, paint.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   if (SetSource(color, useRop ? paint.rop2 : R2_COPYPEN)) cairo_fill(m_cr);
   cairo_new_path(m_cr);

@@ -322,12 +322,9 @@ Paint Device::ResolvePaint() const {
 }
 
 const POINT* Device::ToDevice(const POINT* points, int count) {
+  if (IsIdentityMapping(m_state)) return points;
   m_scratch.resize(static_cast<size_t>(count));
-  if (IsIdentityMapping(m_state)) {
-    std::copy(points, points + count, m_scratch.begin());
-  } else {
-    for (int i = 0; i < count; ++i) m_scratch[static_cast<size_t>(i)] = LogicalToDevice(m_state, points[i]);
-  }
+  for (int i = 0; i < count; ++i) m_scratch[static_cast<size_t>(i)] = LogicalToDevice(m_state, points[i]);
   return m_scratch.data();
 }
 

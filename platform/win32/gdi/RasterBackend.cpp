@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
 #include "platform/win32/gdi/Rop.h"
 
@@ -109,48 +110,23 @@ void RasterBackend::CombineMask(const Box& box, uint32_t pixel, int rop2) {
   }
 }
 
-void RasterBackend::AddPath(const Path& path, double shift) {
-  cairo_new_path(m_cr);
-  for (const Figure& f : path) {
-    if (f.points.empty()) continue;
-    cairo_move_to(m_cr, f.points[0].x + shift, f.points[0].y + shift);
-    for (size_t i = 1; i < f.points.size(); ++i) cairo_line_to(m_cr, f.points[i].x + shift, f.points[i].y + shift);
-    if (f.closed) cairo_close_path(m_cr);
-  }
-}
+namespace {
 
-void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t count, bool closed) {
-  const RECT c = ClipTo(paint.clip, *m_target);
-  const uint32_t pen = ColorToPixel(paint.penColor);
-  const uint32_t bk = ColorToPixel(paint.bkColor);
-  const bool opaqueGaps = paint.bkMode == OPAQUE;
-  const int rop = paint.rop2;
-  const Dashes dashes = DashesOf(paint.penStyle);
-  int dash = 0;
-  int left = dashes.runs ? dashes.runs[0] : 0;
-  BitmapData& target = *m_target;
+// Steps along every segment, leaving out each segment's end point, and
+// calls plot(x, y) for each pixel in order.
+template <class Plot>
+void Walk(const POINT* pts, size_t count, bool closed, Plot&& plot) {
   const size_t segments = closed ? count : count - 1;
   for (size_t s = 0; s < segments; ++s) {
     const POINT a = pts[s];
-    const POINT b = pts[(s + 1) % count];
+    const POINT b = pts[s + 1 < count ? s + 1 : 0];
     int x = a.x, y = a.y;
     const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
     const int steps = std::max(dx, -dy);
     for (int i = 0; i < steps; ++i) {
-      bool on = true;
-      if (dashes.runs) {
-        on = (dash % 2) == 0;
-        if (--left == 0) {
-          dash = (dash + 1) % dashes.count;
-          left = dashes.runs[dash];
-        }
-      }
-      if (x >= c.left && x < c.right && y >= c.top && y < c.bottom && (on || opaqueGaps)) {
-        uint32_t& px = target.Row(y)[x];
-        px = ApplyRop2(rop, on ? pen : bk, px);
-      }
+      plot(x, y);
       const int e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
@@ -164,9 +140,46 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
   }
 }
 
+}  // namespace
+
+void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t count, bool closed) {
+  const RECT c = ClipTo(paint.clip, *m_target);
+  const uint32_t pen = ColorToPixel(paint.penColor);
+  const uint32_t bk = ColorToPixel(paint.bkColor);
+  const bool opaqueGaps = paint.bkMode == OPAQUE;
+  const int rop = paint.rop2;
+  const Dashes dashes = DashesOf(paint.penStyle);
+  uint32_t* const pixels = m_target->pixels.data();
+  const size_t stride = static_cast<size_t>(m_target->width);
+  auto inside = [&c](int x, int y) { return x >= c.left && x < c.right && y >= c.top && y < c.bottom; };
+  if (!dashes.runs && rop == R2_COPYPEN) {
+    // The common case: a solid pen copied onto the pixels.
+    Walk(pts, count, closed, [&](int x, int y) {
+      if (inside(x, y)) pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)] = pen;
+    });
+    return;
+  }
+  int dash = 0;
+  int left = dashes.runs ? dashes.runs[0] : 0;
+  Walk(pts, count, closed, [&](int x, int y) {
+    bool on = true;
+    if (dashes.runs) {
+      on = (dash % 2) == 0;
+      if (--left == 0) {
+        dash = (dash + 1) % dashes.count;
+        left = dashes.runs[dash];
+      }
+    }
+    if (inside(x, y) && (on || opaqueGaps)) {
+      uint32_t& px = pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
+      px = ApplyRop2(rop, on ? pen : bk, px);
+    }
+  });
+}
+
 void RasterBackend::WidePath(const Paint& paint, const Path& path) {
   EnsureMask();
-  AddPath(path, 0.5);
+  SetCairoPath(m_cr, path, 0.5);
   cairo_set_line_width(m_cr, paint.penWidth);
   cairo_set_line_cap(m_cr, CapOf(paint.penEndCap));
   cairo_set_line_join(m_cr, JoinOf(paint.penJoin));
@@ -211,7 +224,7 @@ void RasterBackend::StrokePath(const Paint& paint, const Path& path) {
 
 void RasterBackend::FillPath(const Paint& paint, const Path& path, COLORREF color, bool useRop) {
   EnsureMask();
-  AddPath(path, 0);
+  SetCairoPath(m_cr, path, 0);
   cairo_set_fill_rule(m_cr, paint.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   double x0, y0, x1, y1;
   cairo_fill_extents(m_cr, &x0, &y0, &x1, &y1);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <functional>
+
+#include "platform/afx/CSimpleException.h"
+#include "support/ArchiveTesting.h"
+
 TEST(CStringFormat, WindowsWideConventions) {
   struct Case {
     const wchar_t* expected;
@@ -20,8 +26,62 @@ TEST(CStringFormat, WindowsWideConventions) {
       {L"x", fmt(L"%c", L'x')},
       {L"   7", fmt(L"%*d", 4, 7)},
       {L"-5", fmt(L"%ld", -5)},
+      {L"[  ab]", fmt(L"[%4s]", L"ab")},
+      {L"wide narrow", fmt(L"%ls %hs", L"wide", "narrow")},
+      {L"narrow", fmt(L"%S", "narrow")},
+      {L"\u00e9", fmt(L"%c", L'\u00e9')},
+      {L"+3 ff 0X1F 017", fmt(L"%+d %x %#X %03o", 3, 255u, 31u, 15u)},
+      {L"1.23E+04", fmt(L"%.2E", 12345.0)},
+      {L"0.5 2.25", fmt(L"%g %.*f", 0.5, 2, 2.25)},
+      {L"1.5", fmt(L"%.1lf", 1.5)},
+      {L"-9000000000", fmt(L"%I64d", static_cast<LONGLONG>(-9000000000))},
+      {L"50% done", fmt(L"%d%% done", 50)},
+      {L"100%", fmt(L"100%")},      // a '%' that starts no conversion is text
+      {L"ab", fmt(L"a%nb", nullptr)},  // %n writes nothing
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(CStringFormat, LongResultsAndBadArguments) {
+  CString s;
+  s.Format(L"%s|%d", std::wstring(1000, L'x').c_str(), 7);
+  EXPECT_EQ(s.GetLength(), 1002);
+  EXPECT_EQ(s.Right(2), L"|7");
+  // Narrow text that the C locale cannot read: refused at once, not retried.
+  s.Format(L"%hs", "caf\xe9");
+  EXPECT_EQ(s, L"");
+  s.Format(UINT(4749), L"run.raw");  // the string table's "Cannot open raw file %s."
+  EXPECT_EQ(s, L"Cannot open raw file run.raw.");
+}
+
+TEST(CString, EditingMembers) {
+  struct Case {
+    const wchar_t* expected;
+    std::function<CString()> make;
+  };
+  const Case cases[] = {
+      {L"a-b-c", [] { CString s(L"a b c"); EXPECT_EQ(s.Replace(L' ', L'-'), 2); return s; }},
+      {L"xyxy", [] { CString s(L"abab"); EXPECT_EQ(s.Replace(L"ab", L"xy"), 2); return s; }},
+      {L"bb", [] { CString s(L"abab"); EXPECT_EQ(s.Remove(L'a'), 2); return s; }},
+      {L"abXc", [] { CString s(L"abc"); s.Insert(2, L'X'); return s; }},
+      {L"abc!!", [] { CString s(L"abc"); s.Insert(99, L"!!"); return s; }},
+      {L"ac", [] { CString s(L"abc"); s.Delete(1); return s; }},
+      {L"a", [] { CString s(L"abc"); s.Delete(1, 10); return s; }},
+      {L"ABC", [] { CString s(L"aBc"); return s.MakeUpper(); }},
+      {L"abc", [] { CString s(L"aBc"); return s.MakeLower(); }},
+      {L"xx", [] { CString s(L"--xx--"); return s.Trim(L'-'); }},
+      {L"12", [] { return CString(L"12ab").SpanIncluding(L"0123456789"); }},
+      {L"ab", [] { CString s; wchar_t* p = s.GetBuffer(10); wcscpy(p, L"ab"); s.ReleaseBuffer(); return s; }},
+      {L"abcd", [] { return CString(L"ab") + L"c" + CString(L'd'); }},
+      {L"", [] { return CString(L"abc", -1); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.make(), c.expected);
+  EXPECT_EQ(CString(L"abc").Compare(L"abd"), -1);
+  EXPECT_EQ(CString(L"ABC").CompareNoCase(L"abc"), 0);
+  EXPECT_LT(CString(L"a"), CString(L"b"));
+  CString s(L"ab");
+  EXPECT_TRUE(Raises<CInvalidArgException>([&] { s.GetAt(2); }));
+  EXPECT_TRUE(Raises<CInvalidArgException>([&] { s.SetAt(-1, L'x'); }));
 }
 
 TEST(CString, SearchAndSlice) {

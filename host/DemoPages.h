@@ -1,0 +1,21 @@
+// The pages `kstrl-host demo` renders.  To add one, write a drawing function
+// in its own file (host/MyPage.cpp) and add a row to the table in
+// DemoPages.cpp; the demo writes NAME.png, NAME.pdf and NAME.svg for it.
+#pragma once
+
+#include <vector>
+
+class CDC;
+
+struct DemoPage {
+  const char* name;  // file name without extension
+  int width;         // layout size in pixels at 96 dpi
+  int height;
+  void (*draw)(CDC& dc);
+};
+
+const std::vector<DemoPage>& DemoPages();
+
+// Page drawing functions, one file each.
+void DrawTestCard(CDC& dc);
+void DrawDrawablesPage(CDC& dc);

@@ -1,0 +1,91 @@
+#include "platform/win32/gdi/CairoBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/afx/CMetaFileDC.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int PdfPages(const std::string& pdf) {
+  const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+std::filesystem::path Temp(const char* name) { return std::filesystem::temp_directory_path() / name; }
+
+void DrawPage(CDC& dc, int page) {
+  CFont font;
+  font.CreateFont(-120, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+  CFont* old = dc.SelectObject(&font);
+  CString text;
+  text.Format(L"Page %d", page);
+  dc.TextOut(600, 600, text);
+  dc.Rectangle(500, 500, 3000, 1200);
+  dc.SelectObject(old);
+}
+
+}  // namespace
+
+TEST(CairoBackend, PrinterWritesOnePdfPagePerPage) {
+  const auto path = Temp("kstrl_printer_test.pdf");
+  std::filesystem::remove(path);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr));
+  EXPECT_TRUE(dc.IsPrinting());
+  EXPECT_EQ(dc.StartPage(), -1);  // no document yet
+  const std::wstring out = path.wstring();
+  DOCINFO info{sizeof(DOCINFO), L"Chromatogram", out.c_str(), nullptr, 0};
+  ASSERT_GT(dc.StartDoc(&info), 0);
+  for (int page = 1; page <= 3; ++page) {
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, page);
+    ASSERT_GT(dc.EndPage(), 0);
+  }
+  ASSERT_GT(dc.EndDoc(), 0);
+  const std::string pdf = Slurp(path);
+  ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(PdfPages(pdf), 3);
+  EXPECT_NE(pdf.find("/Count 3"), std::string::npos);
+  // An A4 page: 210 x 297 mm in points.
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 595"), std::string::npos);
+  std::filesystem::remove(path);
+}
+
+TEST(CairoBackend, PrintJobWithoutAFileIsRefused) {
+  CDC dc;
+  ASSERT_TRUE(dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr));
+  EXPECT_EQ(dc.StartDoc(L"nowhere"), -1);
+}
+
+TEST(CairoBackend, RecordingExportsAsSvg) {
+  CMetaFileDC mf;
+  ASSERT_TRUE(mf.Create());
+  CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+  mf.SelectObject(&pen);
+  mf.MoveTo(10, 10);
+  mf.LineTo(190, 90);
+  mf.FillSolidRect(20, 60, 30, 20, RGB(0, 0, 255));
+  mf.TextOut(20, 20, L"m/z");
+  HMETAFILE h = mf.Close();
+  const auto path = Temp("kstrl_export_test.svg");
+  ASSERT_TRUE(gdi::SaveSvg(h, 200, 100, path.string()));
+  DeleteMetaFile(h);
+  const std::string svg = Slurp(path);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("width=\"200"), std::string::npos);
+  EXPECT_NE(svg.find("rgb(100%,0%,0%)"), std::string::npos);
+  EXPECT_NE(svg.find("glyph"), std::string::npos);
+  std::filesystem::remove(path);
+}
