@@ -33,3 +33,9 @@ inline constexpr UINT IDD_TEST_PAGE_B = 30011;
 inline constexpr UINT IDC_PAGE_A_VALUE = 30201;
 inline constexpr UINT IDC_PAGE_A_ON = 30202;
 inline constexpr UINT IDC_PAGE_B_TEXT = 30211;
+
+// A dialog with two colour swatches in rectangle previews.
+inline constexpr UINT IDD_TEST_PREVIEW = 30003;
+inline constexpr UINT IDC_TEST_SWATCH = 30301;
+inline constexpr UINT IDC_TEST_EMPTY_SWATCH = 30302;
+inline constexpr UINT IDC_TEST_RECOLOR = 30303;
