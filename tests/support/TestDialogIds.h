@@ -39,3 +39,13 @@ inline constexpr UINT IDD_TEST_PREVIEW = 30003;
 inline constexpr UINT IDC_TEST_SWATCH = 30301;
 inline constexpr UINT IDC_TEST_EMPTY_SWATCH = 30302;
 inline constexpr UINT IDC_TEST_RECOLOR = 30303;
+
+// A dialog with one edit control of each kind of the control library.
+inline constexpr UINT IDD_TEST_EDITS = 30004;
+inline constexpr UINT IDC_TEST_MASS = 30401;
+inline constexpr UINT IDC_TEST_RANGES = 30402;
+inline constexpr UINT IDC_TEST_POINTS = 30403;
+inline constexpr UINT IDC_TEST_POINTS_SPIN = 30404;
+inline constexpr UINT IDC_TEST_TOLERANCE = 30405;
+inline constexpr UINT IDC_TEST_LABEL = 30406;
+inline constexpr UINT IDC_TEST_SCAN_FILTER = 30407;
