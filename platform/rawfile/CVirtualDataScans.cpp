@@ -13,7 +13,7 @@ CRawScan* CVirtualData::GetScan(int scan) const {
   if (const CScanEvent* event = GetScanEvent(*index)) result->SetScanEvent(*event);
   if (!Store()) return result;
 
-  rawdb::SegmentCursor cursor = Store()->Segments(Id(), scan, scan);
+  rawdb::SegmentCursor cursor = Store()->SegmentsOfScan(Id(), scan);
   rawdb::SegmentView view;
   std::vector<_vx_data_peak> peaks;
   int segments = 0;

@@ -65,6 +65,12 @@ enum class RecordOp : uint16_t {
 const char* RecordOpName(RecordOp op);
 bool IsDrawingOp(RecordOp op);
 
+struct Record;
+// One line that says what the record did: its name, arguments and the pen,
+// brush, text colour and raster operation in force, for test messages and
+// dumps, e.g. "LineTo (90,40) pen 0/3/#0000c8 brush 0/#ffffff rop 13".
+std::string DescribeRecord(const Record& record);
+
 struct Record {
   RecordOp op = RecordOp::MoveTo;
   std::vector<POINT> points;

@@ -192,6 +192,19 @@ TEST(RasterBackend, OpaqueTextFillsItsCellWithTheBackground) {
   dc.SelectStockObject(SYSTEM_FONT);
 }
 
+TEST(RasterBackend, PaletteRelativeColoursDrawAsTheirRgb) {
+  CRasterDC dc(4, 4);
+  dc.FillSolidRect(0, 0, 2, 2, PALETTERGB(10, 20, 30));
+  EXPECT_EQ(dc.GetPixel(1, 1), RGB(10, 20, 30));
+  EXPECT_EQ(dc.GetBkColor(), PALETTERGB(10, 20, 30));  // the flag stays on the colour itself
+  CPen pen(PS_SOLID, 0, PALETTERGB(200, 0, 0));
+  dc.SelectObject(&pen);
+  dc.MoveTo(0, 3);
+  dc.LineTo(4, 3);
+  EXPECT_EQ(dc.GetPixel(3, 3), RGB(200, 0, 0));
+  dc.SelectStockObject(BLACK_PEN);
+}
+
 TEST(RasterBackend, ClipStopsDrawing) {
   CRasterDC dc(20, 20);
   dc.IntersectClipRect(5, 5, 10, 10);
