@@ -7,7 +7,7 @@
 #include "platform/analysis/CAdjBaseline.h"
 #include "platform/analysis/CAnalysis.h"
 #include "platform/analysis/CGenericAnalysis.h"
-#include "tests/support/SyntheticChromatogram.h"
+#include "tests/support/PdaTableSpectra.h"
 
 namespace {
 
@@ -61,21 +61,6 @@ void BM_BaselineFitOrder3(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-class RunSpectra : public CSpectrumSource {
-public:
-  explicit RunSpectra(const synthetic::PdaSpec& spec) : m_spec(spec), m_run(synthetic::MakePda(spec)) {}
-  bool ReadSpectrum(int scan, std::vector<double>& absorbance) const override {
-    if (scan < 1 || scan > m_spec.scans) return false;
-    absorbance = m_run[static_cast<size_t>(scan - 1)];
-    return true;
-  }
-  double ScanTime(int scan) const override { return m_spec.Time(scan); }
-
-private:
-  synthetic::PdaSpec m_spec;
-  std::vector<std::vector<double>> m_run;
-};
-
 // One peak every 100 scans, each 60 scans wide.
 void BM_PurityPdaRun(benchmark::State& state) {
   synthetic::PdaSpec spec;
@@ -92,7 +77,7 @@ void BM_PurityPdaRun(benchmark::State& state) {
     p->Info().m_dApexTime = spec.Time(apex);
     detected.Add(p);
   }
-  const RunSpectra spectra(spec);
+  const PdaTableSpectra spectra(spec);
   for (auto _ : state) {
     CPeakList envelope;
     benchmark::DoNotOptimize(CAnalysis().PeakPurity(detected, envelope, spectra, 3000.0, 95.0));
