@@ -5,6 +5,8 @@
 #pragma once
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -25,12 +27,19 @@ public:
   BOOL IsEmpty() const { return m_data.empty() ? TRUE : FALSE; }
   INT_PTR GetUpperBound() const { return GetSize() - 1; }
   // New elements are value-initialised (zero for plain types). nGrowBy, when
-  // not -1, is how many elements a later growth adds at least.
+  // not -1, is how many elements a later growth adds at least. A size that
+  // cannot be allocated raises CMemoryException.
   void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1) {
     if (nNewSize < 0) AfxThrowInvalidArgException();
     if (nGrowBy >= 0) m_nGrowBy = nGrowBy;
-    Reserve(nNewSize);
-    m_data.resize(static_cast<size_t>(nNewSize));
+    try {
+      Reserve(nNewSize);
+      m_data.resize(static_cast<size_t>(nNewSize));
+    } catch (const std::length_error&) {
+      AfxThrowMemoryException();
+    } catch (const std::bad_alloc&) {
+      AfxThrowMemoryException();
+    }
   }
   void FreeExtra() { m_data.shrink_to_fit(); }
   void RemoveAll() { m_data.clear(); }

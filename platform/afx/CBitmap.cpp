@@ -6,6 +6,8 @@
 #include "platform/win32/gdi/GdiObject.h"
 #include "platform/win32/gdi/RasterBackend.h"
 
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
+
 BOOL CBitmap::LoadBitmap(UINT id) {
   const std::string path = std::string(KSTRL_SOURCE_DIR) + "/resources/bitmaps/" + std::to_string(id) + ".png";
   auto pixels = std::make_shared<gdi::BitmapData>();

@@ -4,6 +4,8 @@
 #include "platform/afx/CGdiObject.h"
 
 class CBrush : public CGdiObject {
+  DECLARE_DYNAMIC(CBrush)
+
 public:
   CBrush() = default;
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }

@@ -9,13 +9,16 @@
 #include "platform/afx/CBitmap.h"
 #include "platform/afx/CBrush.h"
 #include "platform/afx/CFont.h"
+#include "platform/afx/CObject.h"
 #include "platform/afx/CPen.h"
 #include "platform/afx/CRect.h"
 #include "platform/afx/CRgn.h"
 #include "platform/afx/CString.h"
 #include "platform/win32/gdidc.h"
 
-class CDC {
+class CDC : public CObject {
+  DECLARE_DYNAMIC(CDC)
+
 public:
   CDC() = default;
   // Deletes the output context it holds, as the class library does.
@@ -127,7 +130,9 @@ public:
   BOOL Rectangle(int left, int top, int right, int bottom);
   BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
   BOOL RoundRect(int left, int top, int right, int bottom, int width, int height);
-  BOOL RoundRect(LPCRECT r, POINT corner) { return RoundRect(r->left, r->top, r->right, r->bottom, corner.x, corner.y); }
+  BOOL RoundRect(LPCRECT r, POINT corner) {
+    return RoundRect(r->left, r->top, r->right, r->bottom, corner.x, corner.y);
+  }
   BOOL Ellipse(int left, int top, int right, int bottom);
   BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
   BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

@@ -5,6 +5,8 @@
 
 #include "platform/afx/CDC.h"
 
+IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+
 BOOL CFont::CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc) {
   const int dpi = dc && dc->m_hAttribDC ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
   LOGFONT f{};

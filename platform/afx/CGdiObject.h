@@ -4,9 +4,12 @@
 // of the right class that never deletes it.
 #pragma once
 
+#include "platform/afx/CObject.h"
 #include "platform/win32/gdiobjects.h"
 
-class CGdiObject {
+class CGdiObject : public CObject {
+  DECLARE_DYNAMIC(CGdiObject)
+
 public:
   CGdiObject() = default;
   virtual ~CGdiObject();

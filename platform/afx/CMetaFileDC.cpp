@@ -2,6 +2,8 @@
 
 #include "platform/win32/gdi/Device.h"
 
+IMPLEMENT_DYNAMIC(CMetaFileDC, CDC)
+
 CMetaFileDC::~CMetaFileDC() {
   if (m_hDC) DeleteMetaFile(Close());
 }

@@ -10,6 +10,8 @@
 #include "platform/win32/gdi/Record.h"
 
 class CMetaFileDC : public CDC {
+  DECLARE_DYNAMIC(CMetaFileDC)
+
 public:
   CMetaFileDC() = default;
   // Deletes a recording that was never closed.

@@ -4,6 +4,8 @@
 #include "platform/afx/CGdiObject.h"
 
 class CPen : public CGdiObject {
+  DECLARE_DYNAMIC(CPen)
+
 public:
   CPen() = default;
   CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }

@@ -2,6 +2,8 @@
 
 #include "platform/win32/gdi/Device.h"
 
+IMPLEMENT_DYNAMIC(CRasterDC, CDC)
+
 BOOL CRasterDC::Create(int width, int height) {
   if (m_hDC) return FALSE;
   HDC hdc = gdi::CreateRasterDC(width, height);

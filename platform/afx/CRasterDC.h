@@ -9,6 +9,8 @@
 #include "platform/afx/CDC.h"
 
 class CRasterDC : public CDC {
+  DECLARE_DYNAMIC(CRasterDC)
+
 public:
   CRasterDC() = default;
   CRasterDC(int width, int height) { Create(width, height); }

@@ -4,6 +4,8 @@
 #include "platform/afx/CGdiObject.h"
 
 class CRgn : public CGdiObject {
+  DECLARE_DYNAMIC(CRgn)
+
 public:
   static CRgn* FromHandle(HRGN handle) { return static_cast<CRgn*>(CGdiObject::FromHandle(ToGdiObject(handle))); }
   operator HRGN() const { return reinterpret_cast<HRGN>(m_hObject); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/win32/WindowClass.h"
 #include "platform/win32/WindowGeometry.h"
@@ -16,7 +17,9 @@ class CDC;
 class CFont;
 class CScrollBar;
 
-class CWnd {
+class CWnd : public CObject {
+  DECLARE_DYNAMIC(CWnd)
+
 public:
   CWnd();
   // A window still attached is detached first, so that none of its
@@ -86,6 +89,10 @@ public:
   BOOL IsWindowEnabled() const;
   BOOL ShowWindow(int command);
   BOOL IsWindowVisible() const;
+  // The keyboard focus (platform/win32/Focus.h): gives it to this window and
+  // returns the window that had it; GetFocus answers the window that has it.
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
 
   void Invalidate(BOOL erase = TRUE);
   void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);

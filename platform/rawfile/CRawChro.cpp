@@ -8,12 +8,12 @@ CRawChro::CRawChro(ChroTraceTypes type, const CFilter* filter, double delay, int
 
 _mass_range CRawChro::MassRange(int i) const {
   if (i < 0 || i >= NumberMassRanges()) return _mass_range{0.0, 0.0};
-  return m_ranges[static_cast<size_t>(i)];
+  return m_ranges[i];
 }
 
 _mass_range CRawChro::MassRange2(int i) const {
   if (i < 0 || i >= NumberMassRanges2()) return _mass_range{0.0, 0.0};
-  return m_ranges2[static_cast<size_t>(i)];
+  return m_ranges2[i];
 }
 
 const _vx_data_peak* CRawChro::GetReadings() const { return m_points.empty() ? nullptr : m_points.data(); }
@@ -37,13 +37,13 @@ void CRawChro::ClearReadings() {
   m_combined = 0;
   m_operator = CHRO_OPERATOR_NONE;
   m_type2 = TRACE_NONE;
-  m_ranges2.clear();
+  m_ranges2.RemoveAll();
 }
 
-void CRawChro::SetCombination(int op, ChroTraceTypes type2, const std::vector<_mass_range>& ranges2) {
+void CRawChro::SetCombination(int op, ChroTraceTypes type2, const CArray<_mass_range>& ranges2) {
   m_operator = op;
   m_type2 = type2;
-  m_ranges2 = ranges2;
+  m_ranges2.Copy(ranges2);
 }
 
 int CalcChro(CRawChro* a, int op, const CRawChro* b, bool clipNegative) {

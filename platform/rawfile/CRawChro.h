@@ -3,11 +3,12 @@
 // read by a stream's GetChro, its points (`_vx_data_peak`: position = start
 // time + delay, intensity, base-peak mass, scan number), in scan order.
 // CalcChro combines two chromatograms point by point; the result carries the
-// second trace's type and ranges for its title.
+// second trace's type and ranges for its title. Copies share the filter.
 #pragma once
 
 #include <vector>
 
+#include "platform/afx/CArray.h"
 #include "platform/afx/CString.h"
 #include "platform/rawfile/PeakRecords.h"
 #include "platform/rawfile/RawTypes.h"
@@ -48,18 +49,18 @@ public:
 
   // Mass or wavelength ranges of the trace (low and high inclusive);
   // overlapping ranges count each peak once.
-  void AddMassRange(const _mass_range& range) { m_ranges.push_back(range); }
-  int NumberMassRanges() const { return static_cast<int>(m_ranges.size()); }
+  void AddMassRange(const _mass_range& range) { m_ranges.Add(range); }
+  int NumberMassRanges() const { return static_cast<int>(m_ranges.GetSize()); }
   _mass_range operator[](int i) const { return MassRange(i); }
   _mass_range MassRange(int i) const;
-  const std::vector<_mass_range>& MassRanges() const { return m_ranges; }
+  const CArray<_mass_range>& MassRanges() const { return m_ranges; }
 
   // After CalcChro: the operator, the second trace's type and ranges.
   int GetOperator() const { return m_operator; }
   ChroTraceTypes GetTraceType2() const { return m_type2; }
-  int NumberMassRanges2() const { return static_cast<int>(m_ranges2.size()); }
+  int NumberMassRanges2() const { return static_cast<int>(m_ranges2.GetSize()); }
   _mass_range MassRange2(int i) const;
-  const std::vector<_mass_range>& MassRanges2() const { return m_ranges2; }
+  const CArray<_mass_range>& MassRanges2() const { return m_ranges2; }
 
   // Points.
   int GetNumReadings() const { return static_cast<int>(m_points.size()); }
@@ -80,7 +81,7 @@ public:
   void AddScansRead(int scans) { m_scansRead += scans; }
   // For CalcChro: points 0 .. CombinedCount() - 1 already hold the result.
   int CombinedCount() const { return m_combined; }
-  void SetCombination(int op, ChroTraceTypes type2, const std::vector<_mass_range>& ranges2);
+  void SetCombination(int op, ChroTraceTypes type2, const CArray<_mass_range>& ranges2);
   _vx_data_peak* MutableReadings() { return m_points.empty() ? nullptr : m_points.data(); }
   void MarkCombined() { m_combined = GetNumReadings(); }
 
@@ -92,10 +93,10 @@ private:
   CString m_name;
   double m_fragmentMass = 0.0;
   bool m_includeReference = false;
-  std::vector<_mass_range> m_ranges;
+  CArray<_mass_range> m_ranges;
   int m_operator = CHRO_OPERATOR_NONE;
   ChroTraceTypes m_type2 = TRACE_NONE;
-  std::vector<_mass_range> m_ranges2;
+  CArray<_mass_range> m_ranges2;
   std::vector<_vx_data_peak> m_points;
   int m_scansRead = 0;
   int m_combined = 0;

@@ -134,11 +134,7 @@ double CRawScan::MatchWidth(double mass) const {
     tolerance = m_controller->RunHeader().massTolerance;
     unit = m_controller->RunHeader().toleranceUnit;
   }
-  switch (unit) {
-    case TOLERANCE_MMU: return tolerance * 0.001;
-    case TOLERANCE_PPM: return tolerance * mass * 0.000001;
-    default: return tolerance;
-  }
+  return MassToleranceWidth(tolerance, unit, mass);
 }
 
 int CRawScan::TestScan(const CFilter& filter, const _vx_scan_index& index,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -154,7 +155,10 @@ bool CRawfileWriter::AddScan(int handle, const RawScanData& scan) {
   if (!IsOpen() || handle < 0 || handle >= static_cast<int>(m_controllers.size())) return false;
   Controller& controller = *m_controllers[static_cast<size_t>(handle)];
   if (controller.type == STATUS_DEVICE) return false;
-  if (controller.scans > 0 && scan.startTime < controller.endTime) return false;
+  if (!std::isfinite(scan.startTime) || (controller.scans > 0 && scan.startTime < controller.endTime)) {
+    m_errorText = L"scans must come in time order";
+    return false;
+  }
   const int number = controller.settings.firstScan + controller.scans;
 
   int eventIndex = -1;

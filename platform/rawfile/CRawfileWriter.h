@@ -64,7 +64,8 @@ public:
   // Adds a controller of the type; its number is the next of its type.
   // Returns the handle scans are added with, -1 on failure.
   int AddController(VirtualDeviceType type, const RawControllerSettings& settings);
-  // Appends the next scan of the controller.
+  // Appends the next scan of the controller; false (and nothing written)
+  // for a scan earlier than the one before it.
   bool AddScan(int controller, const RawScanData& scan);
   // Finishes the file and puts it in place; false on failure (nothing left).
   bool Close();

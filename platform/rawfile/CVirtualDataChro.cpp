@@ -2,7 +2,7 @@
 // chromatogram asked for; index traces read no peaks, peak traces walk each
 // segment's blobs in place without copying them.
 #include <algorithm>
-#include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/rawfile/CRawChro.h"
@@ -21,8 +21,6 @@ enum class Source {
   Channel,          // one reading of a channel device
   Unsupported,
 };
-
-constexpr BYTE kReferencePeak = kPeakReference | kPeakLockMass;
 
 struct Plan {
   CRawChro* chro = nullptr;
@@ -57,7 +55,8 @@ struct Plan {
   }
 };
 
-std::vector<_mass_range> Merged(std::vector<_mass_range> ranges) {
+std::vector<_mass_range> Merged(const CArray<_mass_range>& given) {
+  std::vector<_mass_range> ranges(given.GetData(), given.GetData() + given.GetSize());
   for (auto& r : ranges)
     if (r.high < r.low) std::swap(r.low, r.high);
   std::sort(ranges.begin(), ranges.end(), [](const _mass_range& a, const _mass_range& b) { return a.low < b.low; });
@@ -93,7 +92,7 @@ Plan MakePlan(CRawChro* chro, VirtualDeviceType device) {
   return plan;
 }
 
-bool Skipped(const Plan& plan, BYTE flags) { return !plan.includeReference && (flags & kReferencePeak); }
+bool Skipped(const Plan& plan, BYTE flags) { return !plan.includeReference && (flags & kPeakReferenceOrLockMass); }
 
 void TakeSegment(Plan& plan, const rawdb::SegmentView& view) {
   switch (plan.source) {
@@ -123,14 +122,6 @@ void TakeSegment(Plan& plan, const rawdb::SegmentView& view) {
   }
 }
 
-double ToleranceWidth(const runheader& header, double mass) {
-  switch (header.toleranceUnit) {
-    case TOLERANCE_MMU: return header.massTolerance * 0.001;
-    case TOLERANCE_PPM: return header.massTolerance * mass * 0.000001;
-    default: return header.massTolerance;
-  }
-}
-
 }  // namespace
 
 int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int replace, int first,
@@ -157,9 +148,10 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
   const int to = last < 0 ? m_header.lastScan : std::min(last, m_header.lastScan);
   if (from > to) return supported ? 1 : 0;
 
-  rawdb::SegmentCursor cursor = Store()->Segments(Id(), needPeaks ? from : 1, needPeaks ? to : 0);
+  std::optional<rawdb::SegmentCursor> cursor;
+  if (needPeaks) cursor.emplace(Store()->Segments(Id(), from, to));
   rawdb::SegmentView view;
-  bool have = needPeaks && cursor.Next(view);
+  bool have = cursor && cursor->Next(view);
   for (int s = from; s <= to; ++s) {
     const _vx_scan_index& index = *GetScanIndex(s);
     const CScanEvent* event = GetScanEvent(index);
@@ -168,16 +160,16 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
       plan.fragmentHigh = -1.0;
       if (plan.source == Source::NeutralFragment && event && event->NumReactions() > 0) {
         const double target = event->PrecursorMass(event->NumReactions() - 1) - plan.chro->GetFragmentMass();
-        const double width = ToleranceWidth(m_header, target);
+        const double width = MassToleranceWidth(m_header.massTolerance, m_header.toleranceUnit, target);
         plan.fragmentLow = target - width;
         plan.fragmentHigh = target + width;
       }
     }
-    while (have && view.scanNumber < s) have = cursor.Next(view);
+    while (have && view.scanNumber < s) have = cursor->Next(view);
     while (have && view.scanNumber == s) {
       for (Plan& plan : plans)
         if (plan.NeedsPeaks()) TakeSegment(plan, view);
-      have = cursor.Next(view);
+      have = cursor->Next(view);
     }
     for (Plan& plan : plans) {
       if (!ScanPasses(s, plan.chro->GetFilter())) continue;
@@ -208,7 +200,7 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
       ++plan.added;
     }
   }
-  if (cursor.Failed() || cursor.BadSegments() > 0) SetReadError("damaged peaks met while reading a chromatogram");
+  if (cursor && (cursor->Failed() || cursor->BadSegments() > 0)) SetReadError("damaged peaks met while reading a chromatogram");
   for (Plan& plan : plans) plan.chro->AddScansRead(to - from + 1);
   if (newPoints && chros[0]) {
     for (const Plan& plan : plans)

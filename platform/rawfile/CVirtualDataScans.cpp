@@ -5,12 +5,6 @@
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/rawfile/RawFileStore.h"
 
-namespace {
-
-constexpr BYTE kReferencePeak = kPeakReference | kPeakLockMass;
-
-}  // namespace
-
 CRawScan* CVirtualData::GetScan(int scan) const {
   const _vx_scan_index* index = GetScanIndex(scan);
   if (!index) return nullptr;
@@ -19,7 +13,7 @@ CRawScan* CVirtualData::GetScan(int scan) const {
   if (const CScanEvent* event = GetScanEvent(*index)) result->SetScanEvent(*event);
   if (!Store()) return result;
 
-  rawdb::SegmentCursor cursor = Store()->Segments(Id(), scan, scan);
+  rawdb::SegmentCursor cursor = Store()->SegmentsOfScan(Id(), scan);
   rawdb::SegmentView view;
   std::vector<_vx_data_peak> peaks;
   int segments = 0;
@@ -33,7 +27,7 @@ CRawScan* CVirtualData::GetScan(int scan) const {
     peaks.reserve(view.count);
     for (size_t i = 0; i < view.count; ++i) {
       const BYTE flags = view.Flags(i);
-      if (!m_includeReference && (flags & kReferencePeak)) continue;
+      if (!m_includeReference && (flags & kPeakReferenceOrLockMass)) continue;
       _vx_data_peak peak{};
       peak.position = view.Position(i);
       peak.intensity = view.Intensity(i);

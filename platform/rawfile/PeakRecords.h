@@ -15,6 +15,8 @@ enum : BYTE {
   kPeakModified = 0x20,    // #
   kPeakLockMass = 0x40,    // L
 };
+// Peaks left out of scans and chromatograms unless reference peaks are asked for.
+inline constexpr BYTE kPeakReferenceOrLockMass = kPeakReference | kPeakLockMass;
 
 struct _vx_data_peak {
   double intensity;  // y value of the point

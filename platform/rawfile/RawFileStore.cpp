@@ -31,23 +31,50 @@ size_t SegmentView::LowerBound(double x) const {
   return low;
 }
 
+namespace {
+
+const char* const kSegmentColumns =
+    "SELECT scan_number, segment, low_mass, high_mass, peak_count, positions, intensities, flags"
+    " FROM scan_segments WHERE controller_id = ?1 AND scan_number BETWEEN ?2 AND ?3"
+    " ORDER BY scan_number, segment";
+
+}  // namespace
+
+SegmentCursor::SegmentCursor(SqliteStatement statement)
+    : m_owned(std::move(statement)), m_statement(&m_owned) {}
+
+SegmentCursor::SegmentCursor(SqliteStatement* shared) : m_statement(shared) {}
+
+SegmentCursor::SegmentCursor(SegmentCursor&& other) noexcept
+    : m_owned(std::move(other.m_owned)),
+      m_statement(other.m_statement == &other.m_owned ? &m_owned : other.m_statement),
+      m_bad(other.m_bad) {
+  other.m_statement = nullptr;
+}
+
+SegmentCursor::~SegmentCursor() {
+  if (m_statement && m_statement != &m_owned) m_statement->Reset();
+}
+
 bool SegmentCursor::Next(SegmentView& view) {
-  while (m_statement.Step()) {
-    view.scanNumber = static_cast<int>(m_statement.Int(0));
-    view.segment = static_cast<int>(m_statement.Int(1));
-    view.low = m_statement.Real(2);
-    view.high = m_statement.Real(3);
-    const int64_t count = m_statement.Int(4);
+  if (!m_statement) return false;
+  SqliteStatement& rows = *m_statement;
+  while (rows.Step()) {
+    view.scanNumber = static_cast<int>(rows.Int(0));
+    view.segment = static_cast<int>(rows.Int(1));
+    view.low = rows.Real(2);
+    view.high = rows.Real(3);
+    const int64_t count = rows.Int(4);
     size_t positionsSize = 0, intensitiesSize = 0, flagsSize = 0;
-    view.positions = static_cast<const unsigned char*>(m_statement.Blob(5, positionsSize));
-    view.intensities = static_cast<const unsigned char*>(m_statement.Blob(6, intensitiesSize));
-    view.flags = m_statement.IsNull(7)
+    view.positions = static_cast<const unsigned char*>(rows.Blob(5, positionsSize));
+    view.intensities = static_cast<const unsigned char*>(rows.Blob(6, intensitiesSize));
+    view.flags = rows.IsNull(7)
                      ? nullptr
-                     : static_cast<const unsigned char*>(m_statement.Blob(7, flagsSize));
+                     : static_cast<const unsigned char*>(rows.Blob(7, flagsSize));
     const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
     const bool sound = count >= 0 && positionsSize == n * sizeof(double) &&
                        intensitiesSize == n * sizeof(double) &&
-                       (m_statement.IsNull(7) || flagsSize == n);
+                       (rows.IsNull(7) || flagsSize == n);
     if (!sound) {
       ++m_bad;
       continue;
@@ -186,29 +213,43 @@ bool RawFileStore::ReadScanEvents(int64_t controller, std::vector<CScanEvent>& o
 }
 
 SegmentCursor RawFileStore::Segments(int64_t controller, int first, int last) const {
-  SqliteStatement rows = m_db->Prepare(
-      "SELECT scan_number, segment, low_mass, high_mass, peak_count, positions, intensities, flags"
-      " FROM scan_segments WHERE controller_id = ?1 AND scan_number BETWEEN ?2 AND ?3"
-      " ORDER BY scan_number, segment");
+  SqliteStatement rows = m_db->Prepare(kSegmentColumns);
   rows.Bind(1, controller);
   rows.Bind(2, static_cast<int64_t>(first));
   rows.Bind(3, static_cast<int64_t>(last));
   return SegmentCursor(std::move(rows));
 }
 
+SegmentCursor RawFileStore::SegmentsOfScan(int64_t controller, int scan) const {
+  if (!m_scanSegments.IsValid()) m_scanSegments = m_db->Prepare(kSegmentColumns);
+  m_scanSegments.Reset();
+  m_scanSegments.Bind(1, controller);
+  m_scanSegments.Bind(2, static_cast<int64_t>(scan));
+  m_scanSegments.Bind(3, static_cast<int64_t>(scan));
+  return SegmentCursor(&m_scanSegments);
+}
+
 bool RawFileStore::ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const {
   out.clear();
-  SqliteStatement row = m_db->Prepare(
-      "SELECT peak_count, records FROM label_peaks WHERE controller_id = ?1 AND scan_number = ?2");
+  if (!m_scanLabels.IsValid())
+    m_scanLabels = m_db->Prepare(
+        "SELECT peak_count, records FROM label_peaks WHERE controller_id = ?1 AND scan_number = ?2");
+  SqliteStatement& row = m_scanLabels;
   if (!row.IsValid()) return false;
+  row.Reset();
   row.Bind(1, controller);
   row.Bind(2, static_cast<int64_t>(scan));
-  if (!row.Step()) return !row.Failed();
+  if (!row.Step()) {
+    const bool failed = row.Failed();
+    row.Reset();
+    return !failed;
+  }
   const int64_t count = row.Int(0);
   size_t size = 0;
   const void* blob = row.Blob(1, size);
-  if (count < 0) return false;
-  return DecodeLabels(blob, size, static_cast<size_t>(count), out);
+  const bool decoded = count >= 0 && DecodeLabels(blob, size, static_cast<size_t>(count), out);
+  row.Reset();
+  return decoded;
 }
 
 }  // namespace rawdb

@@ -66,15 +66,24 @@ struct SegmentView {
 // Walks the segments of a scan range in scan and segment order.
 class SegmentCursor {
 public:
-  SegmentCursor(SqliteStatement statement) : m_statement(std::move(statement)) {}
+  // Over a statement of its own, or over one the store keeps (reset when
+  // the cursor is done with it).
+  explicit SegmentCursor(SqliteStatement statement);
+  explicit SegmentCursor(SqliteStatement* shared);
+  SegmentCursor(SegmentCursor&& other) noexcept;
+  SegmentCursor(const SegmentCursor&) = delete;
+  SegmentCursor& operator=(const SegmentCursor&) = delete;
+  SegmentCursor& operator=(SegmentCursor&&) = delete;
+  ~SegmentCursor();
   // The next segment; false at the end or on an error. A segment whose blobs
   // do not match its count is skipped and counted in BadSegments.
   bool Next(SegmentView& view);
-  bool Failed() const { return m_statement.Failed(); }
+  bool Failed() const { return !m_statement || m_statement->Failed(); }
   int BadSegments() const { return m_bad; }
 
 private:
-  SqliteStatement m_statement;
+  SqliteStatement m_owned;
+  SqliteStatement* m_statement;
   int m_bad = 0;
 };
 
@@ -89,11 +98,16 @@ public:
   bool ReadScanEvents(int64_t controller, std::vector<CScanEvent>& out, std::string& error) const;
   // The segments of scans first .. last.
   SegmentCursor Segments(int64_t controller, int first, int last) const;
+  // The segments of one scan, through a statement prepared once; one such
+  // cursor at a time.
+  SegmentCursor SegmentsOfScan(int64_t controller, int scan) const;
   // The label peaks of a scan (none: empty); false when they are damaged.
   bool ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const;
 
 private:
   std::unique_ptr<SqliteDatabase> m_db;
+  mutable SqliteStatement m_scanSegments;
+  mutable SqliteStatement m_scanLabels;
 };
 
 }  // namespace rawdb

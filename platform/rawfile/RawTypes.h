@@ -50,6 +50,14 @@ enum ToleranceUnit : int {
   TOLERANCE_AMU = 2,  // mass units: width = tolerance
 };
 
+// Half-width of a match window at `mass` for a tolerance in `unit`
+// (ToleranceUnit; any other value is read as mass units).
+inline double MassToleranceWidth(double tolerance, int unit, double mass) {
+  if (unit == TOLERANCE_MMU) return tolerance * 0.001;
+  if (unit == TOLERANCE_PPM) return tolerance * mass * 0.000001;
+  return tolerance;
+}
+
 // Low 16 bits of a scan index's packet type: how the scan's peaks were taken.
 enum PacketType : int {
   PACKET_CENTROID = 0,     // centroided peaks

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
 
 namespace gdi {
@@ -18,11 +19,16 @@ void SetColor(cairo_t* cr, COLORREF c) {
 
 std::vector<double> DashesOf(int style) {
   switch (style) {
-    case PS_DOT: return {1, 1};
-    case PS_DASH: return {18, 6};
-    case PS_DASHDOT: return {9, 6, 3, 6};
-    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+    case PS_DOT:
+      return {1, 1};
+    case PS_DASH:
+      return {18, 6};
+    case PS_DASHDOT:
+      return {9, 6, 3, 6};
+    case PS_DASHDOTDOT:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
   }
 }
 
@@ -99,9 +105,14 @@ void CairoBackend::End() { cairo_restore(m_cr); }
 
 bool CairoBackend::SetSource(COLORREF color, int rop2) {
   switch (rop2) {
-    case R2_NOP: return false;
-    case R2_BLACK: SetColor(m_cr, RGB(0, 0, 0)); break;
-    case R2_WHITE: SetColor(m_cr, RGB(255, 255, 255)); break;
+    case R2_NOP:
+      return false;
+    case R2_BLACK:
+      SetColor(m_cr, RGB(0, 0, 0));
+      break;
+    case R2_WHITE:
+      SetColor(m_cr, RGB(255, 255, 255));
+      break;
     case R2_NOT:
       cairo_set_operator(m_cr, CAIRO_OPERATOR_DIFFERENCE);
       SetColor(m_cr, RGB(255, 255, 255));
@@ -111,19 +122,11 @@ bool CairoBackend::SetSource(COLORREF color, int rop2) {
       cairo_set_operator(m_cr, CAIRO_OPERATOR_DIFFERENCE);
       SetColor(m_cr, color);
       break;
-    default: SetColor(m_cr, color); break;
+    default:
+      SetColor(m_cr, color);
+      break;
   }
   return true;
-}
-
-void CairoBackend::AddPath(const Path& path, double shift) {
-  cairo_new_path(m_cr);
-  for (const Figure& f : path) {
-    if (f.points.empty()) continue;
-    cairo_move_to(m_cr, f.points[0].x + shift, f.points[0].y + shift);
-    for (size_t i = 1; i < f.points.size(); ++i) cairo_line_to(m_cr, f.points[i].x + shift, f.points[i].y + shift);
-    if (f.closed) cairo_close_path(m_cr);
-  }
 }
 
 void CairoBackend::Stroke(const Paint& paint) {
@@ -151,14 +154,14 @@ void CairoBackend::Polyline(const Paint& paint, const POINT* points, size_t coun
 
 void CairoBackend::StrokePath(const Paint& paint, const Path& path) {
   if (paint.penStyle == PS_NULL || !Begin(paint)) return;
-  AddPath(path, 0.5);
+  SetCairoPath(m_cr, path, 0.5);
   Stroke(paint);
   End();
 }
 
 void CairoBackend::FillPath(const Paint& paint, const Path& path, COLORREF color, bool useRop) {
   if (!Begin(paint)) return;
-  AddPath(path, 0);
+  SetCairoPath(m_cr, path, 0);
   cairo_set_fill_rule(m_cr, paint.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   if (SetSource(color, useRop ? paint.rop2 : R2_COPYPEN)) cairo_fill(m_cr);
   cairo_new_path(m_cr);

@@ -48,7 +48,6 @@ private:
   // Sets the colour and operator for a raster operation; false for R2_NOP.
   bool SetSource(COLORREF color, int rop2);
   void Stroke(const Paint& paint);
-  void AddPath(const Path& path, double shift);
 
   Format m_format;
   int m_width;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
 #include "platform/win32/gdi/Rop.h"
 
@@ -22,11 +23,16 @@ Dashes DashesOf(int style) {
   static const int kDashDot[] = {9, 6, 3, 6};
   static const int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
   switch (style) {
-    case PS_DOT: return {kDot, 2};
-    case PS_DASH: return {kDash, 2};
-    case PS_DASHDOT: return {kDashDot, 4};
-    case PS_DASHDOTDOT: return {kDashDotDot, 6};
-    default: return {nullptr, 0};
+    case PS_DOT:
+      return {kDot, 2};
+    case PS_DASH:
+      return {kDash, 2};
+    case PS_DASHDOT:
+      return {kDashDot, 4};
+    case PS_DASHDOTDOT:
+      return {kDashDotDot, 6};
+    default:
+      return {nullptr, 0};
   }
 }
 
@@ -109,16 +115,6 @@ void RasterBackend::CombineMask(const Box& box, uint32_t pixel, int rop2) {
   }
 }
 
-void RasterBackend::AddPath(const Path& path, double shift) {
-  cairo_new_path(m_cr);
-  for (const Figure& f : path) {
-    if (f.points.empty()) continue;
-    cairo_move_to(m_cr, f.points[0].x + shift, f.points[0].y + shift);
-    for (size_t i = 1; i < f.points.size(); ++i) cairo_line_to(m_cr, f.points[i].x + shift, f.points[i].y + shift);
-    if (f.closed) cairo_close_path(m_cr);
-  }
-}
-
 namespace {
 
 // Steps along every segment, leaving out each segment's end point, and
@@ -188,7 +184,7 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
 
 void RasterBackend::WidePath(const Paint& paint, const Path& path) {
   EnsureMask();
-  AddPath(path, 0.5);
+  SetCairoPath(m_cr, path, 0.5);
   cairo_set_line_width(m_cr, paint.penWidth);
   cairo_set_line_cap(m_cr, CapOf(paint.penEndCap));
   cairo_set_line_join(m_cr, JoinOf(paint.penJoin));
@@ -227,13 +223,14 @@ void RasterBackend::StrokePath(const Paint& paint, const Path& path) {
         m_rounded.front().y == m_rounded.back().y)
       m_rounded.pop_back();
     if (m_rounded.size() == 1) m_rounded.push_back(POINT{m_rounded[0].x + 1, m_rounded[0].y});
-    if (m_rounded.size() >= 2) ThinPolyline(paint, m_rounded.data(), m_rounded.size(), f.closed && m_rounded.size() > 2);
+    if (m_rounded.size() >= 2)
+      ThinPolyline(paint, m_rounded.data(), m_rounded.size(), f.closed && m_rounded.size() > 2);
   }
 }
 
 void RasterBackend::FillPath(const Paint& paint, const Path& path, COLORREF color, bool useRop) {
   EnsureMask();
-  AddPath(path, 0);
+  SetCairoPath(m_cr, path, 0);
   cairo_set_fill_rule(m_cr, paint.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   double x0, y0, x1, y1;
   cairo_fill_extents(m_cr, &x0, &y0, &x1, &y1);
@@ -305,9 +302,9 @@ void RasterBackend::Blt(const Paint& paint, const RECT& dest, const BitmapData& 
 
 bool WritePng(const BitmapData& pixels, const std::string& path) {
   if (pixels.width <= 0 || pixels.height <= 0) return false;
-  cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())), CAIRO_FORMAT_RGB24,
-      pixels.width, pixels.height, pixels.width * 4);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())),
+                                          CAIRO_FORMAT_RGB24, pixels.width, pixels.height, pixels.width * 4);
   const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
   return ok;

@@ -44,7 +44,6 @@ private:
   // Starts a mask drawing limited to the box; false when nothing is visible.
   bool BeginMask(const Paint& paint, double x0, double y0, double x1, double y1, Box& box);
   void CombineMask(const Box& box, uint32_t pixel, int rop2);
-  void AddPath(const Path& path, double shift);
   void EnsureMask();
 
   std::shared_ptr<BitmapData> m_target;

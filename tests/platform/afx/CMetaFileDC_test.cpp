@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/afx/CRasterDC.h"
 
 using gdi::Record;
@@ -150,7 +152,25 @@ TEST(CMetaFileDC, PlaybackEqualsDirectDrawingPixelForPixel) {
   int differing = 0;
   for (size_t i = 0; i < direct.Pixels().size(); ++i) differing += direct.Pixels()[i] != played.Pixels()[i];
   EXPECT_EQ(differing, 0);
+  if (differing) {
+    const auto dir = std::filesystem::temp_directory_path();
+    direct.SavePng((dir / "kstrl_playback_direct.png").string());
+    played.SavePng((dir / "kstrl_playback_played.png").string());
+    ADD_FAILURE() << "pictures written to " << dir;
+  }
   // The playback target keeps its own state.
   EXPECT_EQ(played.GetROP2(), R2_COPYPEN);
   EXPECT_EQ(played.GetBkColor(), RGB(255, 255, 255));
+}
+
+TEST(CMetaFileDC, RecordsDescribeThemselves) {
+  CMetaFileDC mf;
+  ASSERT_TRUE(mf.Create());
+  CPen pen(PS_SOLID, 3, RGB(200, 0, 0));
+  mf.SelectObject(&pen);
+  mf.LineTo(90, 40);
+  mf.TextOut(1, 2, L"m/z");
+  ASSERT_EQ(mf.Records().size(), 3u);
+  EXPECT_EQ(gdi::DescribeRecord(mf.Records()[1]), "LineTo (90,40) pen 0/3/#0000c8 brush 0/#ffffff text #000000 rop 13");
+  EXPECT_EQ(gdi::DescribeRecord(mf.Records()[2]).rfind("TextOut (1,2) \"m/z\"", 0), 0u);
 }

@@ -55,6 +55,7 @@ TEST(CArray, IndexOutsideRaisesInvalidArg) {
       [&] { a.SetSize(-1); },
   };
   for (const auto& f : bad) EXPECT_TRUE(Raises<CInvalidArgException>(f));
+  EXPECT_TRUE(Raises<CMemoryException>([&] { a.SetSize(INTPTR_MAX); }));
   EXPECT_EQ(Values(a), (std::vector<int>{1, 2}));
 }
 

@@ -8,30 +8,17 @@
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CTR_FilterStruct.h"
-#include "support/RawFixture.h"
+#include "support/StandardRunTest.h"
 
 namespace {
 
-CFilter Parse(const wchar_t* text, int* ok = nullptr) {
-  CTR_FilterStruct parser(9, 2, 2);
-  const int parsed = parser.ParseFilterStructString(text, -1);
-  if (ok) *ok = parsed;
-  CFilter filter;
-  parser.ToCFilter(&filter);
-  return filter;
-}
+using rawfixture::ParseFilter;
+CFilter Parse(const wchar_t* text, int* ok = nullptr) { return ParseFilter(text, ok); }
 
-class FilterOnRun : public ::testing::Test {
+class FilterOnRun : public rawfixture::StandardRunTest {
 protected:
-  static void SetUpTestSuite() {
-    s_dir = new rawfixture::TempDir();
-    s_path = s_dir->File(L"filters.rawdb");
-    ASSERT_TRUE(rawfixture::WriteStandardRun(s_path));
-  }
-  static void TearDownTestSuite() { delete s_dir; }
   void SetUp() override {
-    file = std::make_unique<CRawfile>(s_path.c_str(), 0);
-    ASSERT_FALSE(file->IsError());
+    StandardRunTest::SetUp();
     ms = file->GetVirtualMS();
   }
   // Scans 5 .. 14 that pass the filter text.
@@ -44,14 +31,8 @@ protected:
   }
   CFilter ScanFilter(int scan) const { return CFilter(*ms->GetScanIndex(scan), ms); }
 
-  static rawfixture::TempDir* s_dir;
-  static std::wstring s_path;
-  std::unique_ptr<CRawfile> file;
   const CVirtualMS* ms = nullptr;
 };
-
-rawfixture::TempDir* FilterOnRun::s_dir = nullptr;
-std::wstring FilterOnRun::s_path;
 
 // The fixture's scans: 5 + ms, 6 + ms2 300, 7 + ms3 300 250, 8 - ms,
 // 9 + profile ms, 10 + sim ms (two ranges), 11 + ms, 12 + ms2 500.004,

@@ -2,34 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
-#include "support/RawFixture.h"
+#include "platform/rawfile/CRawfileWriter.h"
+#include "support/StandardRunTest.h"
 
 namespace {
 
-class StandardRun : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    s_dir = new rawfixture::TempDir();
-    s_path = s_dir->File(L"standard.rawdb");
-    ASSERT_TRUE(rawfixture::WriteStandardRun(s_path));
-  }
-  static void TearDownTestSuite() {
-    delete s_dir;
-    s_dir = nullptr;
-  }
-  void SetUp() override {
-    file = std::make_unique<CRawfile>(s_path.c_str(), 0);
-    ASSERT_FALSE(file->IsError()) << file->GetErrorText().ToUtf8();
-  }
-  static rawfixture::TempDir* s_dir;
-  static std::wstring s_path;
-  std::unique_ptr<CRawfile> file;
-};
-
-rawfixture::TempDir* StandardRun::s_dir = nullptr;
-std::wstring StandardRun::s_path;
+using StandardRun = rawfixture::StandardRunTest;
 
 TEST_F(StandardRun, ControllersInFileOrderWithNumbersPerType) {
   VirtualDeviceType types[8] = {};
@@ -172,6 +153,44 @@ TEST_F(StandardRun, TimeToScanNearestTiesToTheEarlierClamped) {
   file->SetVirtualDataObject(ANALOG_DEVICE, 2);  // scans 1, 2 at 0.0, 0.5
   EXPECT_EQ(file->FindScanPosition(0.25), 1);
   EXPECT_EQ(file->FindScanPosition(0.26), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CRawfileWriter, RefusesScansOutOfTimeOrderAndLeavesNothingUnclosed) {
+  rawfixture::TempDir dir;
+  const std::wstring path = dir.File(L"written.rawdb");
+  {
+    CRawfileWriter writer(path.c_str());
+    ASSERT_TRUE(writer.IsOpen());
+    const int ms = writer.AddController(MS_DEVICE, RawControllerSettings());
+    const int status = writer.AddController(STATUS_DEVICE, RawControllerSettings());
+    EXPECT_GE(ms, 0);
+    EXPECT_TRUE(writer.AddScan(ms, rawfixture::Scan(2.0, PACKET_CENTROID, {rawfixture::Segment({{100.0, 1.0}})})));
+    EXPECT_FALSE(writer.AddScan(ms, rawfixture::Scan(1.0, PACKET_CENTROID, {})));
+    EXPECT_FALSE(writer.GetErrorText().IsEmpty());
+    EXPECT_FALSE(writer.AddScan(status, rawfixture::Scan(3.0, PACKET_CENTROID, {})));
+    EXPECT_FALSE(writer.AddScan(7, rawfixture::Scan(3.0, PACKET_CENTROID, {})));
+    EXPECT_TRUE(writer.AddScan(ms, rawfixture::Scan(2.0, PACKET_CENTROID, {})));  // equal times are fine
+    // Not closed: nothing appears under the name.
+  }
+  EXPECT_FALSE(std::filesystem::exists(WideToUtf8(path)));
+  EXPECT_FALSE(std::filesystem::exists(WideToUtf8(path) + ".part"));
+
+  CRawfileWriter writer(path.c_str());
+  const int ms = writer.AddController(MS_DEVICE, RawControllerSettings());
+  writer.AddController(STATUS_DEVICE, RawControllerSettings());
+  ASSERT_TRUE(writer.AddScan(ms, rawfixture::Scan(0.5, PACKET_CENTROID, {rawfixture::Segment({{100.0, 1.0}})})));
+  ASSERT_TRUE(writer.Close());
+  CRawfile file(path.c_str(), 0);
+  ASSERT_FALSE(file.IsError());
+  EXPECT_EQ(file.GetRunHeader().lowMass, 100.0);  // the range of the scans
+  ASSERT_NE(file.SetVirtualDataObject(STATUS_DEVICE, 1), nullptr);
+  EXPECT_EQ(file.GetRunHeader().lastScan, 0);
+  EXPECT_EQ(file.NumScanIndexes(), 0);
+  EXPECT_EQ(file.FindScanPosition(1.0), -1);
 }
 
 }  // namespace

@@ -7,17 +7,11 @@
 
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CTR_FilterStruct.h"
-#include "support/RawFixture.h"
+#include "support/StandardRunTest.h"
 
 namespace {
 
-CFilter Parse(const wchar_t* text) {
-  CTR_FilterStruct parser(9, 2, 2);
-  parser.ParseFilterStructString(text, -1);
-  CFilter filter;
-  parser.ToCFilter(filter);
-  return filter;
-}
+CFilter Parse(const wchar_t* text) { return rawfixture::ParseFilter(text); }
 
 struct Point {
   int scan;
@@ -40,30 +34,14 @@ void ExpectPoints(const CRawChro& chro, const std::vector<Point>& expected) {
   }
 }
 
-class Chromatograms : public ::testing::Test {
+class Chromatograms : public rawfixture::StandardRunTest {
 protected:
-  static void SetUpTestSuite() {
-    s_dir = new rawfixture::TempDir();
-    s_path = s_dir->File(L"chro.rawdb");
-    ASSERT_TRUE(rawfixture::WriteStandardRun(s_path));
-  }
-  static void TearDownTestSuite() { delete s_dir; }
-  void SetUp() override {
-    file = std::make_unique<CRawfile>(s_path.c_str(), 0);
-    ASSERT_FALSE(file->IsError());
-  }
   // Reads one chromatogram of the current stream over the whole run.
   int Read(CRawChro& chro) {
     CRawChro* list[] = {&chro};
     return file->GetChro(list, 1, nullptr, 1, -1, -1);
   }
-  static rawfixture::TempDir* s_dir;
-  static std::wstring s_path;
-  std::unique_ptr<CRawfile> file;
 };
-
-rawfixture::TempDir* Chromatograms::s_dir = nullptr;
-std::wstring Chromatograms::s_path;
 
 TEST_F(Chromatograms, MassSpectrometerTraceTypes) {
   file->SetVirtualDataObject(MS_DEVICE, 1);
@@ -255,6 +233,31 @@ TEST(CRawChro, ReadingsFromATimeAndTakingOverPoints) {
   EXPECT_EQ(chro.GetReadings(2.0, nullptr)->position, 2.0);
   chro.SetDataPeakPtr(nullptr, 0);
   EXPECT_EQ(chro.GetNumReadings(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CRawChro, CopiesKeepDefinitionAndPointsAndShareTheFilter) {
+  const CFilter filter = rawfixture::ParseFilter(L"ms");
+  CRawChro chro(TRACE_BASE_PEAK, &filter, 0.25, 1, L"trace");
+  chro.AddMassRange({100.0, 200.0});
+  chro.SetFragmentMass(18.0);
+  auto* points = new _vx_data_peak[1]{};
+  points[0].intensity = 5.0;
+  chro.SetDataPeakPtr(points, 1);
+  const CRawChro copy(chro);
+  EXPECT_EQ(copy.GetFilter(), &filter);
+  EXPECT_EQ(copy.GetName(), L"trace");
+  EXPECT_DOUBLE_EQ(copy.GetDelay(), 0.25);
+  EXPECT_DOUBLE_EQ(copy.GetFragmentMass(), 18.0);
+  ASSERT_EQ(copy.NumberMassRanges(), 1);
+  EXPECT_DOUBLE_EQ(copy[0].high, 200.0);
+  EXPECT_EQ(copy.MassRange(1).low, 0.0);
+  ASSERT_EQ(copy.GetNumReadings(), 1);
+  EXPECT_NE(copy.GetReadings(), chro.GetReadings());
+  EXPECT_DOUBLE_EQ(copy.GetReadings()->intensity, 5.0);
 }
 
 }  // namespace

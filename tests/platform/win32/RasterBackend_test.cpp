@@ -192,6 +192,19 @@ TEST(RasterBackend, OpaqueTextFillsItsCellWithTheBackground) {
   dc.SelectStockObject(SYSTEM_FONT);
 }
 
+TEST(RasterBackend, PaletteRelativeColoursDrawAsTheirRgb) {
+  CRasterDC dc(4, 4);
+  dc.FillSolidRect(0, 0, 2, 2, PALETTERGB(10, 20, 30));
+  EXPECT_EQ(dc.GetPixel(1, 1), RGB(10, 20, 30));
+  EXPECT_EQ(dc.GetBkColor(), PALETTERGB(10, 20, 30));  // the flag stays on the colour itself
+  CPen pen(PS_SOLID, 0, PALETTERGB(200, 0, 0));
+  dc.SelectObject(&pen);
+  dc.MoveTo(0, 3);
+  dc.LineTo(4, 3);
+  EXPECT_EQ(dc.GetPixel(3, 3), RGB(200, 0, 0));
+  dc.SelectStockObject(BLACK_PEN);
+}
+
 TEST(RasterBackend, ClipStopsDrawing) {
   CRasterDC dc(20, 20);
   dc.IntersectClipRect(5, 5, 10, 10);
@@ -217,4 +230,24 @@ TEST(RasterBackend, BitBltCopiesFromAMemoryContext) {
   EXPECT_EQ(screen.PixelAt(14, 13), kWhite);
   EXPECT_EQ(screen.GetPixel(13, 13), RGB(0, 255, 0));
   memory.SelectObject(old);
+}
+
+TEST(RasterBackend, RestoreDCDrawsIntoTheBitmapSelectedAtTheSave) {
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  CBitmap first, second;
+  first.CreateBitmap(2, 2, 1, 32, nullptr);
+  second.CreateBitmap(3, 3, 1, 32, nullptr);
+  CBitmap* original = memory.SelectObject(&first);
+  const int saved = memory.SaveDC();
+  memory.SelectObject(&second);
+  EXPECT_EQ(memory.GetDeviceCaps(HORZRES), 3);
+  memory.RestoreDC(saved);
+  EXPECT_EQ(memory.GetCurrentBitmap(), &first);
+  EXPECT_EQ(memory.GetDeviceCaps(HORZRES), 2);
+  memory.SelectObject(original);
+  // A screen context takes no bitmap.
+  CRasterDC screen(5, 5);
+  EXPECT_EQ(screen.SelectObject(&second), nullptr);
+  EXPECT_EQ(screen.Width(), 5);
 }

@@ -1,0 +1,3 @@
+#include "platform/afx/CBrush.h"
+
+IMPLEMENT_DYNAMIC(CBrush, CGdiObject)

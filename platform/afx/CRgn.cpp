@@ -1,0 +1,3 @@
+#include "platform/afx/CRgn.h"
+
+IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
