@@ -11,16 +11,9 @@
 namespace {
 
 using synthetic::ChroSpec;
+using synthetic::ThreePeaks;
 using synthetic::Gaussian;
 
-// Three separated peaks on a sloped baseline with noise (sigma 2).
-ChroSpec ThreePeaks() {
-  ChroSpec spec;
-  spec.baseline = {100.0, 20.0};
-  spec.peaks = {{2.0, 1000.0, 0.04}, {4.5, 600.0, 0.05}, {7.0, 300.0, 0.04}};
-  spec.noise = 2.0;
-  return spec;
-}
 
 std::vector<_peak_info> Detect(const std::vector<_vx_data_peak>& pts, int algorithm,
                                const PeakDetectionInfo& info = PeakDetectionInfo()) {
