@@ -64,7 +64,7 @@ int CTextReportStringDisplay::WritePartFormula(int pos, TextMode mode, const wch
   CFont* previous = nullptr;
   const bool small = mode != normal && m_pSmallAttributes != nullptr && m_pSmallFont != nullptr;
   if (small) previous = m_pSmallAttributes->Attach(*m_pSmallFont, m_pDC);
-  const int w = m_pDC->GetTextExtent(run).cx;
+  const int w = SplittWidth(run);
   if (m_nMeasuring == 0) {
     if (m_bRotated)
       m_pDC->TextOut(m_nX + shift, pos, run);
@@ -221,7 +221,7 @@ int CTextReportStringDisplay::WriteFormula(int pos, const wchar_t* text) {
 }
 
 int CTextReportStringDisplay::GetStringLength(CString& text) {
-  if (!m_bFormula) return std::abs(m_pDC->GetTextExtent(text).cx);
+  if (!m_bFormula) return std::abs(SplittWidth(text));
   const int measuring = m_nMeasuring;
   m_nMeasuring = 1;
   const int length = std::abs(WriteFormula(0, text));
