@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CColorSquare.h"
+#include "module/ModuleMain.h"
 #include "platform/afx/CColorDialog.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/win32/gdiconst.h"
@@ -55,11 +56,7 @@ class RectPreviewTest : public ::testing::Test {
 protected:
   void SetUp() override {
     LoadTestDialogTemplates();
-    WNDCLASS wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &CRectPreview::WindowProcedure;
-    wc.lpszClassName = L"CRectPreview";
-    ASSERT_TRUE(AfxRegisterClass(&wc));
+    ASSERT_TRUE(ModuleAttach());  // registers the preview window classes
     AfxSetWndDCProvider(
         [](CWnd*) -> CDC* {
           auto* dc = new CMetaFileDC;
