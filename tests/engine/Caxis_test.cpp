@@ -7,7 +7,6 @@
 #include <set>
 
 #include "engine/CaxisSteps.h"
-#include "platform/afx/CMetaFileDC.h"
 #include "support/RecordedCalls.h"
 #include "support/TestFont.h"
 
@@ -17,11 +16,6 @@ namespace {
 // 15-pixel font (10 x 15 per character).
 class CaxisDraw : public testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(dc.Create());
-    selected = std::make_unique<SelectedFont>(font, dc);
-  }
-
   struct Result {
     double first = 0, step = 0;
     int largest = 0;
@@ -33,9 +27,8 @@ protected:
     return r;
   }
 
-  CMetaFileDC dc;
   CfontAttributes font = TestFont(-15);
-  std::unique_ptr<SelectedFont> selected;
+  RecordingWithFont dc{font};
 };
 
 }  // namespace
@@ -76,17 +69,13 @@ TEST_F(CaxisDraw, SetUpOnlyMeasuresWhatADrawDraws) {
     Caxis axis(c.x1, c.y1, c.x2, c.y2, c.min, c.max, c.decimals, c.fractional);
     axis.SetFontAttributes(&font);
     axis.SetupOnlyFlag(1);
-    CMetaFileDC measuring;
-    ASSERT_TRUE(measuring.Create());
-    SelectedFont measuringFont(font, measuring);
+    RecordingWithFont measuring(font);
     axis.Draw(&measuring);
     const Result setUp = Results(axis);
     EXPECT_TRUE(recorded::Segments(measuring).empty());
     EXPECT_TRUE(recorded::Texts(measuring).empty());
     axis.SetupOnlyFlag(0);
-    CMetaFileDC drawing;
-    ASSERT_TRUE(drawing.Create());
-    SelectedFont drawingFont(font, drawing);
+    RecordingWithFont drawing(font);
     axis.Draw(&drawing);
     const Result drawn = Results(axis);
     SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);

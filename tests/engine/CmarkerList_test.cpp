@@ -220,6 +220,34 @@ TEST(CmarkerList, DrawsByLayerTraceAndAmplifiedHeight) {
   EXPECT_EQ(DrawnSegments(list, nullptr, 0, 3), (std::vector<recorded::Segment>{{50, 99, 60, 99}}));
 }
 
+TEST(CmarkerList, BoxesAndEndSymbols) {
+  CmarkerList list;
+  list.Add(CmarkerList::Box, 0, 800, 200, 60, 40, 0, 0, 1, RGB(1, 1, 1), RGB(9, 9, 9), Csymbol::none, 0, 0, 0,
+           eFillAbove);
+  AddLine(list, 10, 500, 20, 500, 0, Csymbol::openSquare);
+  list.Add(static_cast<CmarkerList::Style>(7), 0, 100, 200, 10, 20, 0, 0, 0, 0, 0, Csymbol::none, 0, 0, 0,
+           eFillAbove);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  const Plot p;
+  list.Draw(&dc, 0, p.yLow, p.yHigh, p.yScale, p.yOrigin, p.xLow, p.xHigh, p.xScale, p.xOrigin, nullptr, 0);
+  // The line, then a square of 2 mm (7 pixels at 96 dpi) at each end.
+  const auto segments = recorded::Segments(dc);
+  ASSERT_EQ(segments.size(), 1u + 2 * 4);
+  EXPECT_EQ(segments[0], (recorded::Segment{10, 50, 20, 50}));
+  EXPECT_EQ(segments[1], (recorded::Segment{7, 47, 7, 54}));
+  // The filled box over the smaller and larger corners, without outline.
+  const auto boxes = recorded::Of(dc, gdi::RecordOp::Rectangle);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->rect.left, 40);
+  EXPECT_EQ(boxes[0]->rect.top, 20);
+  EXPECT_EQ(boxes[0]->rect.right, 60);
+  EXPECT_EQ(boxes[0]->rect.bottom, 80);
+  EXPECT_EQ(boxes[0]->state.brush.lbColor, RGB(9, 9, 9));
+  EXPECT_EQ(boxes[0]->state.pen.lopnStyle, static_cast<UINT>(PS_NULL));
+  EXPECT_FALSE(recorded::Of(dc, gdi::RecordOp::IntersectClipRect).empty());
+}
+
 TEST(CmarkerList, HitTestFindsTheEndNearThePoint) {
   // The region shows x 0..100 and y 0..1000 on the inner rectangle
   // (0, 0, 100, 100); 1 mm at 96 dpi is 4 pixels.

@@ -9,7 +9,6 @@
 #include "engine/Cclashbox.h"
 #include "engine/Ccollision.h"
 #include "platform/afx/CArchiveException.h"
-#include "platform/afx/CMetaFileDC.h"
 #include "support/ArchiveTesting.h"
 #include "support/RecordedCalls.h"
 #include "support/TestFont.h"
@@ -188,8 +187,6 @@ namespace {
 class CtextLabelDraw : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dc.Create());
-    selected = std::make_unique<SelectedFont>(font, dc);
     labels.SetRect(RECT{0, 0, 400, 300});
     labels.SetRotate(0, &font);
     labels.SetMaxShift(10);
@@ -197,9 +194,8 @@ protected:
     labels.SetProtection(0, 1);
   }
 
-  CMetaFileDC dc;
   CfontAttributes font = TestFont(-15);
-  std::unique_ptr<SelectedFont> selected;
+  RecordingWithFont dc{font};
   CtextLabel labels;
   Cclashbox boxes;
 };
@@ -225,9 +221,7 @@ TEST_F(CtextLabelDraw, SidewaysSearchOrder) {
     boxes.Add(c.blocker.left, c.blocker.right, c.blocker.top, c.blocker.bottom, nullptr);
     labels.Clear();
     AddAt(labels, {L"abcd"}, 200, 100, 1.0, &kKeys[0]);
-    CMetaFileDC out;
-    ASSERT_TRUE(out.Create());
-    SelectedFont outFont(font, out);
+    RecordingWithFont out(font);
     labels.Draw(&out);
     SCOPED_TRACE(testing::Message() << "blocked " << c.blocker);
     EXPECT_EQ(labels.Flagged(&kKeys[0]), c.offset != 99);
@@ -300,9 +294,7 @@ TEST_F(CtextLabelDraw, JustAboveTheGraphSitsOnTheTracesAndMovesUp) {
   boxes.Clear();
   boxes.Add(100, 199, 140, 150, nullptr);
   boxes.Add(201, 300, 140, 150, nullptr);
-  CMetaFileDC moved;
-  ASSERT_TRUE(moved.Create());
-  SelectedFont movedFont(font, moved);
+  RecordingWithFont moved(font);
   labels.Draw(&moved);
   EXPECT_EQ(recorded::Texts(moved), (std::vector<recorded::Text>{{200, 132, L"abcd"}}));
   EXPECT_EQ(recorded::Segments(moved), (std::vector<recorded::Segment>{{200, 148, 200, 133}}));
@@ -322,11 +314,24 @@ TEST_F(CtextLabelDraw, FormulaLinesUseTheFormulaWriterUntilStored) {
     loaded.Serialize(ar);
   });
   loaded.SetRotate(0, &font);
-  CMetaFileDC plain;
-  ASSERT_TRUE(plain.Create());
-  SelectedFont plainFont(font, plain);
+  RecordingWithFont plain(font);
   loaded.Draw(&plain);
   const auto texts = recorded::Texts(plain);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, L"C6H6");
+}
+
+TEST_F(CtextLabelDraw, TurnedLabelsReadUpwards) {
+  labels.SetMaxShift(0);
+  labels.SetRotate(1, &font);
+  AddAt(labels, {L"abcd"}, 200, 100, 1.0, &kKeys[0]);
+  labels.Draw(&dc);
+  // A box one line (15) wide and 40 + 2 x 3 high; the line sits a third of
+  // a line right of the centre, 3 above the bottom.
+  EXPECT_EQ(Boxes(boxes), (std::vector<Box>{{193, 208, 54, 100}}));
+  const auto texts = recorded::Of(dc, gdi::RecordOp::TextOut);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(CPoint(texts[0]->points[0]), CPoint(205, 97));
+  EXPECT_EQ(texts[0]->state.font.lfEscapement, 900);
+  EXPECT_EQ(texts[0]->state.textAlign, TA_BASELINE | TA_LEFT);
 }
