@@ -84,15 +84,12 @@ TEST(Crow, FormulaColumnsMakeTheRowTallerAndReduceDropsBracketsAndBlanks) {
 class TextTableDrawing : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dc.Create());
-    selected = std::make_unique<SelectedFont>(font, dc);
     ASSERT_EQ(font.GetSize(), CSize(10, 14));
     table.SetFontAttributes(&font);
     table.SetColumns(2, widths);
   }
-  CMetaFileDC dc;
   CfontAttributes font = TestFont(-14);
-  std::unique_ptr<SelectedFont> selected;
+  RecordingWithFont dc{font};
   CtextReport table;
   const short widths[2] = {5, 5};
 };
@@ -145,7 +142,7 @@ protected:
     wc.lpszClassName = L"TextTableHost";
     ASSERT_TRUE(AfxRegisterClass(&wc));
     ASSERT_TRUE(window.CreateEx(0, L"TextTableHost", L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 600, 400}, nullptr, 0));
-    selected = std::make_unique<SelectedFont>(font, screen);
+    previousFont = font.Create(screenFont, &screen);
     lh = font.GetSize().cy;
     table.SetFontAttributes(&font);
     const short widths[] = {20};
@@ -154,6 +151,7 @@ protected:
     table.SetRect(RECT{10, 10, 300, 10 + 4 + static_cast<int>(lh * 0.2) + 10 * lh});
   }
   void TearDown() override {
+    screen.SelectObject(previousFont);
     table.RemoveScrollbar();
     window.DestroyWindow();
     UnregisterClass(L"TextTableHost", nullptr);
@@ -167,7 +165,8 @@ protected:
   CWnd window;
   CRasterDC screen{600, 400};
   CfontAttributes font = TestFont(-14);
-  std::unique_ptr<SelectedFont> selected;
+  CFont screenFont;
+  CFont* previousFont = nullptr;
   int lh = 0;
   CtextReport table;
 };
@@ -223,9 +222,7 @@ TEST_F(ScrolledTable, AShortTableHasNoBarAndPrintingMakesNoneAndNoFrame) {
   const short widths[] = {20};
   table.SetColumns(1, widths);
   AddRows(table, 30);
-  CMetaFileDC printer;
-  ASSERT_TRUE(printer.Create());
-  SelectedFont printerFont(font, printer);
+  RecordingWithFont printer(font);
   table.Draw(&printer);
   EXPECT_EQ(table.GetScrollbar(), nullptr);
   EXPECT_TRUE(recorded::Of(printer, RecordOp::FillRect).empty()) << "no frame";
