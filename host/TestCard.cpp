@@ -180,8 +180,7 @@ void Swatches(CDC& dc) {
   // The fills above left their colour as the background.
   dc.SetBkColor(RGB(255, 255, 255));
   CRect box(610, 515, 780, 585);
-  dc.DrawText(L"DrawText breaks this sentence into lines that fit the box.", -1, &box,
-              DT_WORDBREAK | DT_CENTER);
+  dc.DrawText(L"DrawText breaks this sentence into lines that fit the box.", -1, &box, DT_WORDBREAK | DT_CENTER);
   dc.SelectObject(old);
 }
 

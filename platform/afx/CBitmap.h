@@ -9,7 +9,9 @@ class CBitmap : public CGdiObject {
   DECLARE_DYNAMIC(CBitmap)
 
 public:
-  static CBitmap* FromHandle(HBITMAP handle) { return static_cast<CBitmap*>(CGdiObject::FromHandle(ToGdiObject(handle))); }
+  static CBitmap* FromHandle(HBITMAP handle) {
+    return static_cast<CBitmap*>(CGdiObject::FromHandle(ToGdiObject(handle)));
+  }
   operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }
 
   // Loads resources/bitmaps/<id>.png; FALSE when there is no such bitmap.

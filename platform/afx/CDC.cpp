@@ -44,6 +44,21 @@ auto ToBoth(HDC out, HDC attrib, F change) -> decltype(change(*Dev(out))) {
   return old;
 }
 
+// A query answered by the attribute context, or by the output context when
+// there is none.
+template <class T, class F>
+T Query(HDC attrib, HDC out, F query, T fallback) {
+  const Device* d = Dev(attrib ? attrib : out);
+  return d ? static_cast<T>(query(*d)) : fallback;
+}
+
+// A drawing call on the output context.
+template <class F>
+BOOL Draw(HDC out, F draw) {
+  Device* d = Dev(out);
+  return d && draw(*d) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 CDC::~CDC() {
@@ -185,24 +200,54 @@ CBitmap* CDC::GetCurrentBitmap() const {
   return d ? CBitmap::FromHandle(reinterpret_cast<HBITMAP>(d->GetCurrentObject(OBJ_BITMAP))) : nullptr;
 }
 
-#define KSTRL_QUERY(expr, fallback)                              \
-  const Device* d = Dev(m_hAttribDC ? m_hAttribDC : m_hDC);      \
-  return d ? (expr) : (fallback)
-
-COLORREF CDC::GetTextColor() const { KSTRL_QUERY(d->State().textColor, CLR_INVALID); }
-COLORREF CDC::GetBkColor() const { KSTRL_QUERY(d->State().bkColor, CLR_INVALID); }
-int CDC::GetBkMode() const { KSTRL_QUERY(d->State().bkMode, 0); }
-UINT CDC::GetTextAlign() const { KSTRL_QUERY(d->State().textAlign, GDI_ERROR); }
-int CDC::GetROP2() const { KSTRL_QUERY(d->State().rop2, 0); }
-int CDC::GetPolyFillMode() const { KSTRL_QUERY(d->State().polyFillMode, 0); }
-int CDC::GetMapMode() const { KSTRL_QUERY(d->State().mapMode, 0); }
-CPoint CDC::GetWindowOrg() const { KSTRL_QUERY(CPoint(d->State().windowOrg), CPoint()); }
-CPoint CDC::GetViewportOrg() const { KSTRL_QUERY(CPoint(d->State().viewportOrg), CPoint()); }
-CSize CDC::GetWindowExt() const { KSTRL_QUERY(CSize(d->State().windowExt), CSize()); }
-CSize CDC::GetViewportExt() const { KSTRL_QUERY(CSize(d->State().viewportExt), CSize()); }
-CPoint CDC::GetCurrentPosition() const { KSTRL_QUERY(CPoint(d->GetCurrentPosition()), CPoint()); }
-
-#undef KSTRL_QUERY
+COLORREF CDC::GetTextColor() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().textColor; }, CLR_INVALID);
+}
+COLORREF CDC::GetBkColor() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().bkColor; }, CLR_INVALID);
+}
+int CDC::GetBkMode() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().bkMode; }, 0);
+}
+UINT CDC::GetTextAlign() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().textAlign; }, GDI_ERROR);
+}
+int CDC::GetROP2() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().rop2; }, 0);
+}
+int CDC::GetPolyFillMode() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().polyFillMode; }, 0);
+}
+int CDC::GetMapMode() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return d.State().mapMode; }, 0);
+}
+CPoint CDC::GetWindowOrg() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return CPoint(d.State().windowOrg); }, CPoint());
+}
+CPoint CDC::GetViewportOrg() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return CPoint(d.State().viewportOrg); }, CPoint());
+}
+CSize CDC::GetWindowExt() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return CSize(d.State().windowExt); }, CSize());
+}
+CSize CDC::GetViewportExt() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return CSize(d.State().viewportExt); }, CSize());
+}
+CPoint CDC::GetCurrentPosition() const {
+  return Query(
+      m_hAttribDC, m_hDC, [](const Device& d) { return CPoint(d.GetCurrentPosition()); }, CPoint());
+}
 
 COLORREF CDC::SetTextColor(COLORREF color) {
   return ToBoth(m_hDC, m_hAttribDC, [color](Device& d) { return d.SetTextColor(color); });
@@ -333,50 +378,66 @@ BOOL CDC::LineTo(int x, int y) {
   return o && o->LineTo(POINT{x, y});
 }
 
-#define KSTRL_DRAW(expr)      \
-  Device* d = Dev(m_hDC);     \
-  return d && (expr) ? TRUE : FALSE
-
-BOOL CDC::Polyline(const POINT* points, int count) { KSTRL_DRAW(d->Polyline(points, count)); }
-BOOL CDC::PolyPolyline(const POINT* points, const DWORD* counts, int figures) {
-  KSTRL_DRAW(d->PolyPolyline(points, counts, figures));
+BOOL CDC::Polyline(const POINT* points, int count) {
+  return Draw(m_hDC, [&](Device& d) { return d.Polyline(points, count); });
 }
-BOOL CDC::Polygon(const POINT* points, int count) { KSTRL_DRAW(d->Polygon(points, count)); }
+BOOL CDC::PolyPolyline(const POINT* points, const DWORD* counts, int figures) {
+  return Draw(m_hDC, [&](Device& d) { return d.PolyPolyline(points, counts, figures); });
+}
+BOOL CDC::Polygon(const POINT* points, int count) {
+  return Draw(m_hDC, [&](Device& d) { return d.Polygon(points, count); });
+}
 BOOL CDC::PolyPolygon(const POINT* points, const INT* counts, int figures) {
-  KSTRL_DRAW(d->PolyPolygon(points, counts, figures));
+  return Draw(m_hDC, [&](Device& d) { return d.PolyPolygon(points, counts, figures); });
 }
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
-  KSTRL_DRAW(d->Rectangle(RECT{left, top, right, bottom}));
+  return Draw(m_hDC, [&](Device& d) { return d.Rectangle(RECT{left, top, right, bottom}); });
 }
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int height) {
-  KSTRL_DRAW(d->RoundRect(RECT{left, top, right, bottom}, POINT{width, height}));
+  return Draw(m_hDC, [&](Device& d) { return d.RoundRect(RECT{left, top, right, bottom}, POINT{width, height}); });
 }
-BOOL CDC::Ellipse(int left, int top, int right, int bottom) { KSTRL_DRAW(d->Ellipse(RECT{left, top, right, bottom})); }
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+  return Draw(m_hDC, [&](Device& d) { return d.Ellipse(RECT{left, top, right, bottom}); });
+}
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  KSTRL_DRAW(d->Arc(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4}));
+  return Draw(m_hDC, [&](Device& d) { return d.Arc(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4}); });
 }
-BOOL CDC::Arc(LPCRECT r, POINT start, POINT end) { KSTRL_DRAW(r && d->Arc(*r, start, end)); }
+BOOL CDC::Arc(LPCRECT r, POINT start, POINT end) {
+  return Draw(m_hDC, [&](Device& d) { return r && d.Arc(*r, start, end); });
+}
 BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  KSTRL_DRAW(d->Pie(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4}));
+  return Draw(m_hDC, [&](Device& d) { return d.Pie(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4}); });
 }
-BOOL CDC::Pie(LPCRECT r, POINT start, POINT end) { KSTRL_DRAW(r && d->Pie(*r, start, end)); }
+BOOL CDC::Pie(LPCRECT r, POINT start, POINT end) {
+  return Draw(m_hDC, [&](Device& d) { return r && d.Pie(*r, start, end); });
+}
 BOOL CDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  KSTRL_DRAW(d->Chord(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4}));
+  return Draw(m_hDC, [&](Device& d) { return d.Chord(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4}); });
 }
-BOOL CDC::SetPixelV(int x, int y, COLORREF color) { KSTRL_DRAW((d->SetPixel(POINT{x, y}, color), true)); }
-BOOL CDC::BeginPath() { KSTRL_DRAW(d->BeginPath()); }
-BOOL CDC::EndPath() { KSTRL_DRAW(d->EndPath()); }
-BOOL CDC::AbortPath() { KSTRL_DRAW(d->AbortPath()); }
-BOOL CDC::CloseFigure() { KSTRL_DRAW(d->CloseFigure()); }
-BOOL CDC::FillPath() { KSTRL_DRAW(d->FillPath()); }
-BOOL CDC::StrokePath() { KSTRL_DRAW(d->StrokePath()); }
-BOOL CDC::StrokeAndFillPath() { KSTRL_DRAW(d->StrokeAndFillPath()); }
-BOOL CDC::PlayMetaFile(HMETAFILE metafile) { KSTRL_DRAW(::PlayMetaFile(m_hDC, metafile)); }
-BOOL CDC::PlayMetaFile(HENHMETAFILE metafile, LPCRECT bounds) {
-  KSTRL_DRAW(::PlayEnhMetaFile(m_hDC, metafile, bounds));
+BOOL CDC::SetPixelV(int x, int y, COLORREF color) { return SetPixel(x, y, color) != CLR_INVALID; }
+BOOL CDC::BeginPath() {
+  return Draw(m_hDC, [&](Device& d) { return d.BeginPath(); });
 }
-
-#undef KSTRL_DRAW
+BOOL CDC::EndPath() {
+  return Draw(m_hDC, [&](Device& d) { return d.EndPath(); });
+}
+BOOL CDC::AbortPath() {
+  return Draw(m_hDC, [&](Device& d) { return d.AbortPath(); });
+}
+BOOL CDC::CloseFigure() {
+  return Draw(m_hDC, [&](Device& d) { return d.CloseFigure(); });
+}
+BOOL CDC::FillPath() {
+  return Draw(m_hDC, [&](Device& d) { return d.FillPath(); });
+}
+BOOL CDC::StrokePath() {
+  return Draw(m_hDC, [&](Device& d) { return d.StrokePath(); });
+}
+BOOL CDC::StrokeAndFillPath() {
+  return Draw(m_hDC, [&](Device& d) { return d.StrokeAndFillPath(); });
+}
+BOOL CDC::PlayMetaFile(HMETAFILE metafile) { return ::PlayMetaFile(m_hDC, metafile); }
+BOOL CDC::PlayMetaFile(HENHMETAFILE metafile, LPCRECT bounds) { return ::PlayEnhMetaFile(m_hDC, metafile, bounds); }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
   Device* d = Dev(m_hDC);
@@ -421,8 +482,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
 }
 
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight) {
-  if (rect)
-    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+  if (rect) Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
@@ -438,7 +498,9 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
   return d && d->BitBlt(x, y, width, height, s, xSrc, ySrc, rop) ? TRUE : FALSE;
 }
 
-BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) { return BitBlt(x, y, width, height, nullptr, 0, 0, rop); }
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
+  return BitBlt(x, y, width, height, nullptr, 0, 0, rop);
+}
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count) {
   return ExtTextOut(x, y, 0, nullptr, text, static_cast<UINT>(count < 0 ? 0 : count));

@@ -130,7 +130,9 @@ public:
   BOOL Rectangle(int left, int top, int right, int bottom);
   BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
   BOOL RoundRect(int left, int top, int right, int bottom, int width, int height);
-  BOOL RoundRect(LPCRECT r, POINT corner) { return RoundRect(r->left, r->top, r->right, r->bottom, corner.x, corner.y); }
+  BOOL RoundRect(LPCRECT r, POINT corner) {
+    return RoundRect(r->left, r->top, r->right, r->bottom, corner.x, corner.y);
+  }
   BOOL Ellipse(int left, int top, int right, int bottom);
   BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
   BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

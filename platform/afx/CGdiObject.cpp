@@ -36,12 +36,18 @@ std::unordered_map<HGDIOBJ, TemporaryWrapper>& Temporary() {
 
 std::unique_ptr<CGdiObject> MakeWrapper(DWORD type) {
   switch (type) {
-    case OBJ_PEN: return std::make_unique<CPen>();
-    case OBJ_BRUSH: return std::make_unique<CBrush>();
-    case OBJ_FONT: return std::make_unique<CFont>();
-    case OBJ_BITMAP: return std::make_unique<CBitmap>();
-    case OBJ_REGION: return std::make_unique<CRgn>();
-    default: return std::make_unique<CGdiObject>();
+    case OBJ_PEN:
+      return std::make_unique<CPen>();
+    case OBJ_BRUSH:
+      return std::make_unique<CBrush>();
+    case OBJ_FONT:
+      return std::make_unique<CFont>();
+    case OBJ_BITMAP:
+      return std::make_unique<CBitmap>();
+    case OBJ_REGION:
+      return std::make_unique<CRgn>();
+    default:
+      return std::make_unique<CGdiObject>();
   }
 }
 

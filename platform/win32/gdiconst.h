@@ -7,11 +7,11 @@
 
 // Pen styles (the low four bits), end caps, joins and pen type.
 constexpr int PS_SOLID = 0;
-constexpr int PS_DASH = 1;        // 18 pixels on, 6 off
-constexpr int PS_DOT = 2;         // one pixel on, one off
+constexpr int PS_DASH = 1;  // 18 pixels on, 6 off
+constexpr int PS_DOT = 2;   // one pixel on, one off
 constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
-constexpr int PS_NULL = 5;        // draws nothing
+constexpr int PS_NULL = 5;  // draws nothing
 constexpr int PS_INSIDEFRAME = 6;
 constexpr int PS_STYLE_MASK = 0x0000000F;
 constexpr int PS_ENDCAP_ROUND = 0x00000000;
@@ -39,22 +39,22 @@ constexpr int HS_CROSS = 4;
 constexpr int HS_DIAGCROSS = 5;
 
 // The sixteen binary raster operations between pen (P) and screen (D).
-constexpr int R2_BLACK = 1;        // 0
-constexpr int R2_NOTMERGEPEN = 2;  // ~(P | D)
-constexpr int R2_MASKNOTPEN = 3;   // ~P & D
-constexpr int R2_NOTCOPYPEN = 4;   // ~P
-constexpr int R2_MASKPENNOT = 5;   // P & ~D
-constexpr int R2_NOT = 6;          // ~D
-constexpr int R2_XORPEN = 7;       // P ^ D
-constexpr int R2_NOTMASKPEN = 8;   // ~(P & D)
-constexpr int R2_MASKPEN = 9;      // P & D
-constexpr int R2_NOTXORPEN = 10;   // ~(P ^ D)
-constexpr int R2_NOP = 11;         // D
-constexpr int R2_MERGENOTPEN = 12; // ~P | D
-constexpr int R2_COPYPEN = 13;     // P
-constexpr int R2_MERGEPENNOT = 14; // P | ~D
-constexpr int R2_MERGEPEN = 15;    // P | D
-constexpr int R2_WHITE = 16;       // 1
+constexpr int R2_BLACK = 1;         // 0
+constexpr int R2_NOTMERGEPEN = 2;   // ~(P | D)
+constexpr int R2_MASKNOTPEN = 3;    // ~P & D
+constexpr int R2_NOTCOPYPEN = 4;    // ~P
+constexpr int R2_MASKPENNOT = 5;    // P & ~D
+constexpr int R2_NOT = 6;           // ~D
+constexpr int R2_XORPEN = 7;        // P ^ D
+constexpr int R2_NOTMASKPEN = 8;    // ~(P & D)
+constexpr int R2_MASKPEN = 9;       // P & D
+constexpr int R2_NOTXORPEN = 10;    // ~(P ^ D)
+constexpr int R2_NOP = 11;          // D
+constexpr int R2_MERGENOTPEN = 12;  // ~P | D
+constexpr int R2_COPYPEN = 13;      // P
+constexpr int R2_MERGEPENNOT = 14;  // P | ~D
+constexpr int R2_MERGEPEN = 15;     // P | D
+constexpr int R2_WHITE = 16;        // 1
 constexpr int R2_LAST = 16;
 
 // Background modes.
@@ -116,9 +116,9 @@ constexpr int HIMETRIC_INCH = 2540;
 // Device capabilities (GetDeviceCaps indexes) and technologies.
 constexpr int DRIVERVERSION = 0;
 constexpr int TECHNOLOGY = 2;
-constexpr int HORZSIZE = 4;   // millimetres
+constexpr int HORZSIZE = 4;  // millimetres
 constexpr int VERTSIZE = 6;
-constexpr int HORZRES = 8;    // pixels
+constexpr int HORZRES = 8;  // pixels
 constexpr int VERTRES = 10;
 constexpr int BITSPIXEL = 12;
 constexpr int PLANES = 14;
@@ -219,19 +219,19 @@ constexpr BYTE TMPF_TRUETYPE = 0x04;
 constexpr int LF_FACESIZE = 32;
 
 // Block-transfer raster operations (source S, destination D, pattern P).
-constexpr DWORD SRCCOPY = 0x00CC0020;     // S
-constexpr DWORD SRCPAINT = 0x00EE0086;    // S | D
-constexpr DWORD SRCAND = 0x008800C6;      // S & D
-constexpr DWORD SRCINVERT = 0x00660046;   // S ^ D
-constexpr DWORD SRCERASE = 0x00440328;    // S & ~D
-constexpr DWORD NOTSRCCOPY = 0x00330008;  // ~S
-constexpr DWORD NOTSRCERASE = 0x001100A6; // ~(S | D)
-constexpr DWORD MERGEPAINT = 0x00BB0226;  // ~S | D
-constexpr DWORD PATCOPY = 0x00F00021;     // P
-constexpr DWORD PATINVERT = 0x005A0049;   // P ^ D
-constexpr DWORD DSTINVERT = 0x00550009;   // ~D
-constexpr DWORD BLACKNESS = 0x00000042;   // 0
-constexpr DWORD WHITENESS = 0x00FF0062;   // 1
+constexpr DWORD SRCCOPY = 0x00CC0020;      // S
+constexpr DWORD SRCPAINT = 0x00EE0086;     // S | D
+constexpr DWORD SRCAND = 0x008800C6;       // S & D
+constexpr DWORD SRCINVERT = 0x00660046;    // S ^ D
+constexpr DWORD SRCERASE = 0x00440328;     // S & ~D
+constexpr DWORD NOTSRCCOPY = 0x00330008;   // ~S
+constexpr DWORD NOTSRCERASE = 0x001100A6;  // ~(S | D)
+constexpr DWORD MERGEPAINT = 0x00BB0226;   // ~S | D
+constexpr DWORD PATCOPY = 0x00F00021;      // P
+constexpr DWORD PATINVERT = 0x005A0049;    // P ^ D
+constexpr DWORD DSTINVERT = 0x00550009;    // ~D
+constexpr DWORD BLACKNESS = 0x00000042;    // 0
+constexpr DWORD WHITENESS = 0x00FF0062;    // 1
 
 // Region kinds and combinations.
 constexpr int RGN_ERROR = 0;

@@ -6,7 +6,9 @@
 #include "platform/win32/gdistruct.h"
 
 template <class Handle>
-inline HGDIOBJ ToGdiObject(Handle h) { return reinterpret_cast<HGDIOBJ>(h); }
+inline HGDIOBJ ToGdiObject(Handle h) {
+  return reinterpret_cast<HGDIOBJ>(h);
+}
 
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
@@ -15,9 +17,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 // Hatched brushes keep their hatch; the back ends fill them with the colour.
 HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
-                 DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                 DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                 DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                  DWORD pitchAndFamily, LPCWSTR faceName);
 // A 32-bit bitmap; `bits` (may be null) holds rows of 0x00RRGGBB pixels,
 // top row first.  Other depths are stored as 32 bits.

@@ -38,7 +38,7 @@ struct Paint {
   int bkMode = OPAQUE;
   int rop2 = R2_COPYPEN;
   int polyFillMode = ALTERNATE;
-  RECT clip{0, 0, 0, 0};    // the visible part of the surface
+  RECT clip{0, 0, 0, 0};  // the visible part of the surface
 };
 
 // Text laid out by the device: one baseline origin per glyph.
@@ -67,8 +67,7 @@ public:
   virtual void Glyphs(const Paint& paint, const TextRun& run) = 0;
   virtual void SetPixel(const Paint& paint, int x, int y, COLORREF color) = 0;
   // Copies src's pixels from srcOrigin into dest with a block-transfer code.
-  virtual void Blt(const Paint& paint, const RECT& dest, const BitmapData& src, POINT srcOrigin,
-                   DWORD rop) = 0;
+  virtual void Blt(const Paint& paint, const RECT& dest, const BitmapData& src, POINT srcOrigin, DWORD rop) = 0;
 
   // The pixels, for back ends that keep them (raster); null otherwise.
   virtual const BitmapData* Pixels() const { return nullptr; }

@@ -16,18 +16,15 @@ struct BitmapData {
 
   BitmapData() = default;
   BitmapData(int w, int h, uint32_t fill = 0x00FFFFFFu)
-      : width(w > 0 ? w : 0), height(h > 0 ? h : 0),
+      : width(w > 0 ? w : 0),
+        height(h > 0 ? h : 0),
         pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
   uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
   const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
 };
 
 // COLORREF (0x00BBGGRR, flags in the top byte) to a pixel and back.
-constexpr uint32_t ColorToPixel(COLORREF c) {
-  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-constexpr COLORREF PixelToColor(uint32_t p) {
-  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-}
+constexpr uint32_t ColorToPixel(COLORREF c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+constexpr COLORREF PixelToColor(uint32_t p) { return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16); }
 
 }  // namespace gdi

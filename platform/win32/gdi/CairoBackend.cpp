@@ -19,11 +19,16 @@ void SetColor(cairo_t* cr, COLORREF c) {
 
 std::vector<double> DashesOf(int style) {
   switch (style) {
-    case PS_DOT: return {1, 1};
-    case PS_DASH: return {18, 6};
-    case PS_DASHDOT: return {9, 6, 3, 6};
-    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+    case PS_DOT:
+      return {1, 1};
+    case PS_DASH:
+      return {18, 6};
+    case PS_DASHDOT:
+      return {9, 6, 3, 6};
+    case PS_DASHDOTDOT:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
   }
 }
 
@@ -100,9 +105,14 @@ void CairoBackend::End() { cairo_restore(m_cr); }
 
 bool CairoBackend::SetSource(COLORREF color, int rop2) {
   switch (rop2) {
-    case R2_NOP: return false;
-    case R2_BLACK: SetColor(m_cr, RGB(0, 0, 0)); break;
-    case R2_WHITE: SetColor(m_cr, RGB(255, 255, 255)); break;
+    case R2_NOP:
+      return false;
+    case R2_BLACK:
+      SetColor(m_cr, RGB(0, 0, 0));
+      break;
+    case R2_WHITE:
+      SetColor(m_cr, RGB(255, 255, 255));
+      break;
     case R2_NOT:
       cairo_set_operator(m_cr, CAIRO_OPERATOR_DIFFERENCE);
       SetColor(m_cr, RGB(255, 255, 255));
@@ -112,7 +122,9 @@ bool CairoBackend::SetSource(COLORREF color, int rop2) {
       cairo_set_operator(m_cr, CAIRO_OPERATOR_DIFFERENCE);
       SetColor(m_cr, color);
       break;
-    default: SetColor(m_cr, color); break;
+    default:
+      SetColor(m_cr, color);
+      break;
   }
   return true;
 }

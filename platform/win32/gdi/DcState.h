@@ -25,7 +25,7 @@ struct DcState {
   int polyFillMode = ALTERNATE;
   int arcDirection = AD_COUNTERCLOCKWISE;
 
-  bool hasClip = false;  // without a clip the whole surface is visible
+  bool hasClip = false;   // without a clip the whole surface is visible
   RECT clip{0, 0, 0, 0};  // device units, right and bottom excluded
 
   POINT position{0, 0};  // current position, logical units

@@ -16,8 +16,7 @@ std::unordered_set<const Device*>& LiveDevices() {
 }
 
 RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.right <= r.left || r.bottom <= r.top) r = RECT{0, 0, 0, 0};
   return r;
 }
@@ -58,20 +57,34 @@ Record* Device::Note(RecordOp op) {
 
 int Device::GetDeviceCaps(int index) const {
   switch (index) {
-    case TECHNOLOGY: return m_caps.technology;
-    case HORZRES: return m_caps.width;
-    case VERTRES: return m_caps.height;
-    case HORZSIZE: return m_caps.dpiX > 0 ? m_caps.width * 254 / (m_caps.dpiX * 10) : 0;
-    case VERTSIZE: return m_caps.dpiY > 0 ? m_caps.height * 254 / (m_caps.dpiY * 10) : 0;
-    case LOGPIXELSX: return m_caps.dpiX;
-    case LOGPIXELSY: return m_caps.dpiY;
-    case BITSPIXEL: return m_caps.bitsPixel;
-    case PLANES: return 1;
-    case NUMCOLORS: return -1;
-    case RASTERCAPS: return RC_BITBLT;
-    case PHYSICALWIDTH: return m_kind == Kind::Printer ? m_caps.width : 0;
-    case PHYSICALHEIGHT: return m_kind == Kind::Printer ? m_caps.height : 0;
-    default: return 0;
+    case TECHNOLOGY:
+      return m_caps.technology;
+    case HORZRES:
+      return m_caps.width;
+    case VERTRES:
+      return m_caps.height;
+    case HORZSIZE:
+      return m_caps.dpiX > 0 ? m_caps.width * 254 / (m_caps.dpiX * 10) : 0;
+    case VERTSIZE:
+      return m_caps.dpiY > 0 ? m_caps.height * 254 / (m_caps.dpiY * 10) : 0;
+    case LOGPIXELSX:
+      return m_caps.dpiX;
+    case LOGPIXELSY:
+      return m_caps.dpiY;
+    case BITSPIXEL:
+      return m_caps.bitsPixel;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return -1;
+    case RASTERCAPS:
+      return RC_BITBLT;
+    case PHYSICALWIDTH:
+      return m_kind == Kind::Printer ? m_caps.width : 0;
+    case PHYSICALHEIGHT:
+      return m_kind == Kind::Printer ? m_caps.height : 0;
+    default:
+      return 0;
   }
 }
 
@@ -99,7 +112,8 @@ HGDIOBJ Device::SelectObject(HGDIOBJ object) {
       Note(RecordOp::SelectFont);
       return previous;
     case OBJ_BITMAP: {
-      if (!m_raster) return nullptr;
+      // Only memory contexts take bitmaps.
+      if (!m_raster || m_kind != Kind::Memory) return nullptr;
       previous = ToGdiObject(m_state.hBitmap);
       m_state.hBitmap = reinterpret_cast<HBITMAP>(object);
       auto pixels = std::get<std::shared_ptr<BitmapData>>(o->data);
@@ -119,11 +133,16 @@ HGDIOBJ Device::SelectObject(HGDIOBJ object) {
 
 HGDIOBJ Device::GetCurrentObject(DWORD type) const {
   switch (type) {
-    case OBJ_PEN: return ToGdiObject(m_state.hPen);
-    case OBJ_BRUSH: return ToGdiObject(m_state.hBrush);
-    case OBJ_FONT: return ToGdiObject(m_state.hFont);
-    case OBJ_BITMAP: return ToGdiObject(m_state.hBitmap);
-    default: return nullptr;
+    case OBJ_PEN:
+      return ToGdiObject(m_state.hPen);
+    case OBJ_BRUSH:
+      return ToGdiObject(m_state.hBrush);
+    case OBJ_FONT:
+      return ToGdiObject(m_state.hFont);
+    case OBJ_BITMAP:
+      return ToGdiObject(m_state.hBitmap);
+    default:
+      return nullptr;
   }
 }
 
@@ -183,9 +202,19 @@ bool Device::RestoreDC(int saved) {
   const int depth = static_cast<int>(m_saved.size());
   const int level = saved < 0 ? depth + saved + 1 : saved;
   if (level < 1 || level > depth) return false;
+  const HBITMAP selected = m_state.hBitmap;
   m_state = m_saved[static_cast<size_t>(level - 1)];
   m_saved.resize(static_cast<size_t>(level - 1));
-  // A selected bitmap outlives the save; the state names it again.
+  // The bitmap selected at the save is drawn into again.
+  if (m_raster && m_state.hBitmap != selected) {
+    if (auto pixels = GetBitmapData(ToGdiObject(m_state.hBitmap))) {
+      m_caps.width = pixels->width;
+      m_caps.height = pixels->height;
+      m_raster->SetTarget(std::move(pixels));
+    } else {
+      m_state.hBitmap = selected;
+    }
+  }
   if (Record* r = Note(RecordOp::RestoreDC)) r->args[0] = saved;
   return true;
 }

@@ -134,8 +134,9 @@ public:
   int AbortDoc();
 
   // Draws the recording onto this device.  The device's own state is kept:
-  // each record's state is applied for its drawing and this device's state
-  // and clip are back afterwards.
+  // each record's state (mapping included) is applied for its drawing, the
+  // recorded clip narrowed to this device's clip, and this device's state is
+  // back afterwards.
   void Play(const Metafile& metafile);
 
   // Memory devices: the raster back end that draws into the selected bitmap.

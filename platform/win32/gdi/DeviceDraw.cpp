@@ -63,8 +63,7 @@ bool Device::LineTo(POINT p) {
   const POINT to = ToDevice(p);
   m_state.position = p;
   if (InPath()) {
-    if (m_path.empty() || m_path.back().closed)
-      AddToPath(Figure{{PointD{double(from.x), double(from.y)}}, false});
+    if (m_path.empty() || m_path.back().closed) AddToPath(Figure{{PointD{double(from.x), double(from.y)}}, false});
     m_path.back().points.push_back(PointD{double(to.x), double(to.y)});
     return true;
   }
@@ -184,8 +183,7 @@ bool Device::Arc(const RECT& rect, POINT start, POINT end) {
     r->rect = rect;
     r->points = {start, end};
   }
-  DrawOpenShape(ArcOutline(ToDevice(rect), ToDevice(start), ToDevice(end),
-                           m_state.arcDirection == AD_CLOCKWISE));
+  DrawOpenShape(ArcOutline(ToDevice(rect), ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
   return true;
 }
 
@@ -194,8 +192,7 @@ bool Device::Pie(const RECT& rect, POINT start, POINT end) {
     r->rect = rect;
     r->points = {start, end};
   }
-  DrawClosedShape(PieOutline(ToDevice(rect), ToDevice(start), ToDevice(end),
-                             m_state.arcDirection == AD_CLOCKWISE));
+  DrawClosedShape(PieOutline(ToDevice(rect), ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
   return true;
 }
 
@@ -204,8 +201,7 @@ bool Device::Chord(const RECT& rect, POINT start, POINT end) {
     r->rect = rect;
     r->points = {start, end};
   }
-  DrawClosedShape(ChordOutline(ToDevice(rect), ToDevice(start), ToDevice(end),
-                               m_state.arcDirection == AD_CLOCKWISE));
+  DrawClosedShape(ChordOutline(ToDevice(rect), ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
   return true;
 }
 
@@ -226,8 +222,8 @@ COLORREF Device::GetPixel(POINT p) const {
   if (!px) return CLR_INVALID;
   const POINT d = LogicalToDevice(m_state, p);
   if (d.x < 0 || d.y < 0 || d.x >= px->width || d.y >= px->height) return CLR_INVALID;
-  if (m_state.hasClip && !(d.x >= m_state.clip.left && d.x < m_state.clip.right &&
-                           d.y >= m_state.clip.top && d.y < m_state.clip.bottom))
+  if (m_state.hasClip &&
+      !(d.x >= m_state.clip.left && d.x < m_state.clip.right && d.y >= m_state.clip.top && d.y < m_state.clip.bottom))
     return CLR_INVALID;
   return PixelToColor(px->Row(d.y)[d.x]);
 }
@@ -261,8 +257,8 @@ bool Device::BitBlt(int x, int y, int width, int height, const Device* source, i
   const RECT dest = Normalized(ToDevice(RECT{x, y, x + width, y + height}));
   const BitmapData* src = source ? source->Pixels() : nullptr;
   const POINT from = source ? LogicalToDevice(source->State(), POINT{xSrc, ySrc}) : POINT{0, 0};
-  const bool needsSource = rop != BLACKNESS && rop != WHITENESS && rop != DSTINVERT && rop != PATCOPY &&
-                           rop != PATINVERT;
+  const bool needsSource =
+      rop != BLACKNESS && rop != WHITENESS && rop != DSTINVERT && rop != PATCOPY && rop != PATINVERT;
   if (needsSource && !src) return false;
   if (m_metafile) {
     // The recording keeps its own copy of the source pixels.

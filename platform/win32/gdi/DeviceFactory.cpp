@@ -26,8 +26,7 @@ HDC CreateRaster(Device::Kind kind, int width, int height) {
   auto pixels = std::make_shared<BitmapData>(width, height);
   auto raster = std::make_unique<RasterBackend>(pixels);
   RasterBackend* backend = raster.get();
-  DeviceCaps caps{DT_RASDISPLAY, pixels->width, pixels->height,
-                  kScreenDpi, kScreenDpi, 32};
+  DeviceCaps caps{DT_RASDISPLAY, pixels->width, pixels->height, kScreenDpi, kScreenDpi, 32};
   auto device = std::make_unique<Device>(kind, caps, std::move(raster));
   device->SetRaster(backend);
   return Adopt(std::move(device));
@@ -38,7 +37,9 @@ HDC CreateRecording(Device* reference, const RECT* bounds) {
   RECT pixels{0, 0, 0, 0};
   if (bounds) {
     // HIMETRIC to pixels at 96 dpi.
-    auto px = [](LONG himetric) { return static_cast<LONG>((static_cast<int64_t>(himetric) * kScreenDpi) / HIMETRIC_INCH); };
+    auto px = [](LONG himetric) {
+      return static_cast<LONG>((static_cast<int64_t>(himetric) * kScreenDpi) / HIMETRIC_INCH);
+    };
     pixels = RECT{px(bounds->left), px(bounds->top), px(bounds->right), px(bounds->bottom)};
     caps.width = pixels.right - pixels.left;
     caps.height = pixels.bottom - pixels.top;
@@ -115,9 +116,7 @@ HENHMETAFILE CloseEnhMetaFile(HDC hdc) { return reinterpret_cast<HENHMETAFILE>(g
 
 BOOL DeleteMetaFile(HMETAFILE metafile) { return gdi::Metafile::Release(metafile) ? TRUE : FALSE; }
 
-BOOL DeleteEnhMetaFile(HENHMETAFILE metafile) {
-  return DeleteMetaFile(reinterpret_cast<HMETAFILE>(metafile));
-}
+BOOL DeleteEnhMetaFile(HENHMETAFILE metafile) { return DeleteMetaFile(reinterpret_cast<HMETAFILE>(metafile)); }
 
 BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
   Device* d = Device::FromHandle(hdc);

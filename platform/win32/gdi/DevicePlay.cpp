@@ -30,23 +30,47 @@ void Device::DrawRecord(const Record& r) {
   const POINT* pts = r.points.data();
   const int n = static_cast<int>(r.points.size());
   switch (r.op) {
-    case RecordOp::MoveTo: MoveTo(pts[0]); break;
-    case RecordOp::LineTo: LineTo(pts[0]); break;
-    case RecordOp::Polyline: Polyline(pts, n); break;
+    case RecordOp::MoveTo:
+      MoveTo(pts[0]);
+      break;
+    case RecordOp::LineTo:
+      LineTo(pts[0]);
+      break;
+    case RecordOp::Polyline:
+      Polyline(pts, n);
+      break;
     case RecordOp::PolyPolyline: {
       std::vector<DWORD> counts(r.counts.begin(), r.counts.end());
       PolyPolyline(pts, counts.data(), static_cast<int>(counts.size()));
       break;
     }
-    case RecordOp::Polygon: Polygon(pts, n); break;
-    case RecordOp::PolyPolygon: PolyPolygon(pts, r.counts.data(), static_cast<int>(r.counts.size())); break;
-    case RecordOp::Rectangle: Rectangle(r.rect); break;
-    case RecordOp::RoundRect: RoundRect(r.rect, pts[0]); break;
-    case RecordOp::Ellipse: Ellipse(r.rect); break;
-    case RecordOp::Arc: Arc(r.rect, pts[0], pts[1]); break;
-    case RecordOp::Pie: Pie(r.rect, pts[0], pts[1]); break;
-    case RecordOp::Chord: Chord(r.rect, pts[0], pts[1]); break;
-    case RecordOp::SetPixel: SetPixel(pts[0], static_cast<COLORREF>(r.args[0])); break;
+    case RecordOp::Polygon:
+      Polygon(pts, n);
+      break;
+    case RecordOp::PolyPolygon:
+      PolyPolygon(pts, r.counts.data(), static_cast<int>(r.counts.size()));
+      break;
+    case RecordOp::Rectangle:
+      Rectangle(r.rect);
+      break;
+    case RecordOp::RoundRect:
+      RoundRect(r.rect, pts[0]);
+      break;
+    case RecordOp::Ellipse:
+      Ellipse(r.rect);
+      break;
+    case RecordOp::Arc:
+      Arc(r.rect, pts[0], pts[1]);
+      break;
+    case RecordOp::Pie:
+      Pie(r.rect, pts[0], pts[1]);
+      break;
+    case RecordOp::Chord:
+      Chord(r.rect, pts[0], pts[1]);
+      break;
+    case RecordOp::SetPixel:
+      SetPixel(pts[0], static_cast<COLORREF>(r.args[0]));
+      break;
     case RecordOp::FillRect: {
       const LOGBRUSH b{static_cast<UINT>(r.args[1]), static_cast<COLORREF>(r.args[0]), 0};
       HBRUSH brush = CreateBrushIndirect(&b);
@@ -54,7 +78,9 @@ void Device::DrawRecord(const Record& r) {
       DeleteObject(brush);
       break;
     }
-    case RecordOp::FillSolidRect: FillSolidRect(r.rect, static_cast<COLORREF>(r.args[0])); break;
+    case RecordOp::FillSolidRect:
+      FillSolidRect(r.rect, static_cast<COLORREF>(r.args[0]));
+      break;
     case RecordOp::BitBlt:
       if (r.bitmap) {
         if (Record* again = Note(RecordOp::BitBlt)) {
@@ -75,14 +101,29 @@ void Device::DrawRecord(const Record& r) {
       DrawText(r.text.c_str(), static_cast<int>(r.text.size()), &box, static_cast<UINT>(r.args[0]));
       break;
     }
-    case RecordOp::BeginPath: BeginPath(); break;
-    case RecordOp::EndPath: EndPath(); break;
-    case RecordOp::AbortPath: AbortPath(); break;
-    case RecordOp::CloseFigure: CloseFigure(); break;
-    case RecordOp::FillPath: FillPath(); break;
-    case RecordOp::StrokePath: StrokePath(); break;
-    case RecordOp::StrokeAndFillPath: StrokeAndFillPath(); break;
-    default: break;
+    case RecordOp::BeginPath:
+      BeginPath();
+      break;
+    case RecordOp::EndPath:
+      EndPath();
+      break;
+    case RecordOp::AbortPath:
+      AbortPath();
+      break;
+    case RecordOp::CloseFigure:
+      CloseFigure();
+      break;
+    case RecordOp::FillPath:
+      FillPath();
+      break;
+    case RecordOp::StrokePath:
+      StrokePath();
+      break;
+    case RecordOp::StrokeAndFillPath:
+      StrokeAndFillPath();
+      break;
+    default:
+      break;
   }
 }
 

@@ -66,8 +66,7 @@ SIZE Device::GetTextExtent(const wchar_t* text, int count) const {
               ToLogical(d.cy, m_state.windowExt.cy, m_state.viewportExt.cy, m_state.mapMode)};
 }
 
-void Device::DrawTextRun(POINT devRef, UINT align, const wchar_t* text, int count, bool opaqueCell,
-                         const RECT* clip) {
+void Device::DrawTextRun(POINT devRef, UINT align, const wchar_t* text, int count, bool opaqueCell, const RECT* clip) {
   const FontInstance* font = RealisedFont();
   const TEXTMETRIC& tm = font->Metrics();
   const double a = font->Escapement();
@@ -76,12 +75,17 @@ void Device::DrawTextRun(POINT devRef, UINT align, const wchar_t* text, int coun
   const int width = font->Extent(text, count).cx;
 
   double along = 0;
-  if ((align & TA_CENTER) == TA_CENTER) along = -(width / 2);
-  else if (align & TA_RIGHT) along = -width;
+  if ((align & TA_CENTER) == TA_CENTER)
+    along = -(width / 2);
+  else if (align & TA_RIGHT)
+    along = -width;
   double down = 0;
-  if ((align & TA_BASELINE) == TA_BASELINE) down = 0;
-  else if (align & TA_BOTTOM) down = -tm.tmDescent;
-  else down = tm.tmAscent;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    down = 0;
+  else if (align & TA_BOTTOM)
+    down = -tm.tmDescent;
+  else
+    down = tm.tmAscent;
   const PointD origin{devRef.x + u.x * along + n.x * down, devRef.y + u.y * along + n.y * down};
 
   Paint paint = ResolvePaint();
@@ -130,8 +134,7 @@ bool Device::ExtTextOut(int x, int y, UINT options, const RECT* rect, const wcha
   const POINT ref = updateCp ? m_state.position : POINT{x, y};
   if (updateCp && CanMeasure() && text) {
     const int w = GetTextExtent(text, count).cx;
-    if ((m_state.textAlign & TA_CENTER) != TA_CENTER)
-      m_state.position.x += (m_state.textAlign & TA_RIGHT) ? -w : w;
+    if ((m_state.textAlign & TA_CENTER) != TA_CENTER) m_state.position.x += (m_state.textAlign & TA_RIGHT) ? -w : w;
   }
   if (!m_backend) return true;
   RECT deviceRect{};
@@ -164,8 +167,12 @@ int Device::DrawText(const wchar_t* text, int count, RECT* rect, UINT format) {
     return 0;
   }
   const std::wstring shown = DisplayText(text, count, format);
-  const auto logicalX = [&](int v) { return ToLogical(v, m_state.windowExt.cx, m_state.viewportExt.cx, m_state.mapMode); };
-  const auto logicalY = [&](int v) { return ToLogical(v, m_state.windowExt.cy, m_state.viewportExt.cy, m_state.mapMode); };
+  const auto logicalX = [&](int v) {
+    return ToLogical(v, m_state.windowExt.cx, m_state.viewportExt.cx, m_state.mapMode);
+  };
+  const auto logicalY = [&](int v) {
+    return ToLogical(v, m_state.windowExt.cy, m_state.viewportExt.cy, m_state.mapMode);
+  };
   const RECT box = Normalized(*rect);
   const int widthDevice = LogicalToDeviceX(m_state, box.right - box.left);
   const auto lines = BreakLines(shown, format, widthDevice, [font](wchar_t ch) { return font->Advance(ch); });
@@ -182,15 +189,19 @@ int Device::DrawText(const wchar_t* text, int count, RECT* rect, UINT format) {
   if (!m_backend) return height;
   int y = box.top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = box.top + (box.bottom - box.top - lineHeight) / 2;
-    else if (format & DT_BOTTOM) y = box.bottom - lineHeight;
+    if (format & DT_VCENTER)
+      y = box.top + (box.bottom - box.top - lineHeight) / 2;
+    else if (format & DT_BOTTOM)
+      y = box.bottom - lineHeight;
   }
   const RECT clip = Normalized(ToDevice(box));
   for (const TextLine& l : lines) {
     const int w = logicalX(l.width);
     int x = box.left;
-    if (format & DT_CENTER) x = box.left + (box.right - box.left - w) / 2;
-    else if (format & DT_RIGHT) x = box.right - w;
+    if (format & DT_CENTER)
+      x = box.left + (box.right - box.left - w) / 2;
+    else if (format & DT_RIGHT)
+      x = box.right - w;
     if (l.length > 0)
       DrawTextRun(ToDevice(POINT{x, y}), TA_LEFT | TA_TOP, shown.c_str() + l.start, static_cast<int>(l.length),
                   m_state.bkMode == OPAQUE, (format & DT_NOCLIP) ? nullptr : &clip);

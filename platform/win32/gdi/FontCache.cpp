@@ -53,4 +53,3 @@ const FontInstance& FontCache::Realise(const LOGFONT& font) {
 }
 
 }  // namespace gdi
-

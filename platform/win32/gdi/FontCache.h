@@ -25,7 +25,7 @@ private:
   const FontFace& Open(const LOGFONT& font);
 
   FT_Library m_library = nullptr;
-  std::map<std::string, std::unique_ptr<FontFace>> m_faces;          // by file and index
+  std::map<std::string, std::unique_ptr<FontFace>> m_faces;           // by file and index
   std::map<std::string, std::unique_ptr<FontFace>*> m_faceByRequest;  // by family, weight, slant
   std::map<std::string, std::unique_ptr<FontInstance>> m_instances;
 };

@@ -43,9 +43,9 @@ FontFace::FontFace(FT_Library library, const std::string& path, int index, std::
   // FreeType face is released with cairo's face.
   m_cairo = cairo_ft_font_face_create_for_ft_face(m_face, FT_LOAD_NO_HINTING);
   static cairo_user_data_key_t key;
-  if (cairo_font_face_set_user_data(m_cairo, &key, m_face,
-                                    [](void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }) !=
-      CAIRO_STATUS_SUCCESS) {
+  if (cairo_font_face_set_user_data(m_cairo, &key, m_face, [](void* face) {
+        FT_Done_Face(static_cast<FT_Face>(face));
+      }) != CAIRO_STATUS_SUCCESS) {
     FT_Done_Face(m_face);
   }
 }

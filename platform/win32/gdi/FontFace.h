@@ -32,9 +32,9 @@ public:
   int MaxAdvance() const { return m_maxAdvance; }
   int Weight() const { return m_weight; }
   bool FixedPitch() const { return m_fixedPitch; }
-  int UnderlinePosition() const { return m_underlinePos; }   // below the baseline
+  int UnderlinePosition() const { return m_underlinePos; }  // below the baseline
   int UnderlineThickness() const { return m_underlineSize; }
-  int StrikeoutPosition() const { return m_strikePos; }      // above the baseline
+  int StrikeoutPosition() const { return m_strikePos; }  // above the baseline
   int StrikeoutThickness() const { return m_strikeSize; }
   // Advance of the glyph in font units, without hinting.
   long Advance(unsigned glyph) const;

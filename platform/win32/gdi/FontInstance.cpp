@@ -26,8 +26,7 @@ FontInstance::FontInstance(const FontFace& face, const LOGFONT& font) : m_face(&
     m_em = cell > 0 ? height * upem / cell : height;
   }
   m_scale = m_em / upem;
-  if (font.lfWidth > 0 && face.AverageWidth() > 0)
-    m_xScale = font.lfWidth / (face.AverageWidth() * m_scale);
+  if (font.lfWidth > 0 && face.AverageWidth() > 0) m_xScale = font.lfWidth / (face.AverageWidth() * m_scale);
 
   TEXTMETRIC& tm = m_metrics;
   tm.tmAscent = static_cast<LONG>(std::lround(face.WinAscent() * m_scale));
@@ -49,8 +48,7 @@ FontInstance::FontInstance(const FontFace& face, const LOGFONT& font) : m_face(&
   tm.tmItalic = font.lfItalic ? 1 : 0;
   tm.tmUnderlined = font.lfUnderline ? 1 : 0;
   tm.tmStruckOut = font.lfStrikeOut ? 1 : 0;
-  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR |
-                                          (face.FixedPitch() ? 0 : TMPF_FIXED_PITCH) |
+  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR | (face.FixedPitch() ? 0 : TMPF_FIXED_PITCH) |
                                           FamilyOf(face, font.lfPitchAndFamily));
   tm.tmCharSet = font.lfCharSet;
 
@@ -62,9 +60,7 @@ int FontInstance::Scaled(double fontUnits) const {
   return static_cast<int>(std::lround(fontUnits * m_scale * m_xScale));
 }
 
-double FontInstance::Escapement() const {
-  return m_font.lfEscapement / 10.0 * 0.017453292519444445;
-}
+double FontInstance::Escapement() const { return m_font.lfEscapement / 10.0 * 0.017453292519444445; }
 
 int FontInstance::Advance(wchar_t ch) const {
   if (ch >= 0 && ch < 256) return m_latin[static_cast<size_t>(ch)];

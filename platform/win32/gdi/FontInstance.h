@@ -20,9 +20,9 @@ public:
   const FontFace& Face() const { return *m_face; }
   const LOGFONT& Font() const { return m_font; }
   const TEXTMETRIC& Metrics() const { return m_metrics; }
-  double EmPixels() const { return m_em; }     // the em square in pixels
-  double XScale() const { return m_xScale; }   // horizontal stretch from lfWidth
-  double Escapement() const;                   // radians, counter-clockwise
+  double EmPixels() const { return m_em; }    // the em square in pixels
+  double XScale() const { return m_xScale; }  // horizontal stretch from lfWidth
+  double Escapement() const;                  // radians, counter-clockwise
 
   int Advance(wchar_t ch) const;
   unsigned Glyph(wchar_t ch) const { return m_face->GlyphIndex(ch); }

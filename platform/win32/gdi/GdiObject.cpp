@@ -19,12 +19,8 @@ LOGFONT MakeFont(int height, int weight, BYTE pitchAndFamily, const wchar_t* fac
   return f;
 }
 
-GdiObject PenObject(UINT style, COLORREF c) {
-  return GdiObject{OBJ_PEN, true, LOGPEN{style, POINT{0, 0}, c}};
-}
-GdiObject BrushObject(UINT style, COLORREF c) {
-  return GdiObject{OBJ_BRUSH, true, LOGBRUSH{style, c, 0}};
-}
+GdiObject PenObject(UINT style, COLORREF c) { return GdiObject{OBJ_PEN, true, LOGPEN{style, POINT{0, 0}, c}}; }
+GdiObject BrushObject(UINT style, COLORREF c) { return GdiObject{OBJ_BRUSH, true, LOGBRUSH{style, c, 0}}; }
 GdiObject FontObject(const LOGFONT& f) { return GdiObject{OBJ_FONT, true, f}; }
 
 // Indexed by the stock-object number; unused numbers hold no object.
@@ -168,9 +164,8 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
   return gdi::Make<HFONT>(OBJ_FONT, f);
 }
 
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
-                 DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                 DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                 DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                  DWORD pitchAndFamily, LPCWSTR faceName) {
   LOGFONT f{};
   f.lfHeight = height;
@@ -238,16 +233,22 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
   const RECT ra = *a, rb = *b;
   switch (mode) {
     case RGN_AND:
-      *d = RECT{std::max(ra.left, rb.left), std::max(ra.top, rb.top),
-                std::min(ra.right, rb.right), std::min(ra.bottom, rb.bottom)};
+      *d = RECT{std::max(ra.left, rb.left), std::max(ra.top, rb.top), std::min(ra.right, rb.right),
+                std::min(ra.bottom, rb.bottom)};
       if (gdi::Empty(*d)) *d = RECT{0, 0, 0, 0};
       return gdi::Kind(*d);
     case RGN_OR:
     case RGN_XOR:
-      if (gdi::Empty(ra)) { *d = rb; return gdi::Kind(*d); }
-      if (gdi::Empty(rb)) { *d = ra; return gdi::Kind(*d); }
-      *d = RECT{std::min(ra.left, rb.left), std::min(ra.top, rb.top),
-                std::max(ra.right, rb.right), std::max(ra.bottom, rb.bottom)};
+      if (gdi::Empty(ra)) {
+        *d = rb;
+        return gdi::Kind(*d);
+      }
+      if (gdi::Empty(rb)) {
+        *d = ra;
+        return gdi::Kind(*d);
+      }
+      *d = RECT{std::min(ra.left, rb.left), std::min(ra.top, rb.top), std::max(ra.right, rb.right),
+                std::max(ra.bottom, rb.bottom)};
       return COMPLEXREGION;
     case RGN_DIFF:
       *d = ra;
@@ -283,15 +284,19 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
     return need;
   };
   switch (o->type) {
-    case OBJ_PEN: return copy(std::get<LOGPEN>(o->data));
-    case OBJ_BRUSH: return copy(std::get<LOGBRUSH>(o->data));
-    case OBJ_FONT: return copy(std::get<LOGFONT>(o->data));
+    case OBJ_PEN:
+      return copy(std::get<LOGPEN>(o->data));
+    case OBJ_BRUSH:
+      return copy(std::get<LOGBRUSH>(o->data));
+    case OBJ_FONT:
+      return copy(std::get<LOGFONT>(o->data));
     case OBJ_BITMAP: {
       const auto& b = *std::get<std::shared_ptr<gdi::BitmapData>>(o->data);
       const BITMAP bm{0, b.width, b.height, b.width * 4, 1, 32, nullptr};
       return copy(bm);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

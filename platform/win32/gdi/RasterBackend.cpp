@@ -23,11 +23,16 @@ Dashes DashesOf(int style) {
   static const int kDashDot[] = {9, 6, 3, 6};
   static const int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
   switch (style) {
-    case PS_DOT: return {kDot, 2};
-    case PS_DASH: return {kDash, 2};
-    case PS_DASHDOT: return {kDashDot, 4};
-    case PS_DASHDOTDOT: return {kDashDotDot, 6};
-    default: return {nullptr, 0};
+    case PS_DOT:
+      return {kDot, 2};
+    case PS_DASH:
+      return {kDash, 2};
+    case PS_DASHDOT:
+      return {kDashDot, 4};
+    case PS_DASHDOTDOT:
+      return {kDashDotDot, 6};
+    default:
+      return {nullptr, 0};
   }
 }
 
@@ -218,7 +223,8 @@ void RasterBackend::StrokePath(const Paint& paint, const Path& path) {
         m_rounded.front().y == m_rounded.back().y)
       m_rounded.pop_back();
     if (m_rounded.size() == 1) m_rounded.push_back(POINT{m_rounded[0].x + 1, m_rounded[0].y});
-    if (m_rounded.size() >= 2) ThinPolyline(paint, m_rounded.data(), m_rounded.size(), f.closed && m_rounded.size() > 2);
+    if (m_rounded.size() >= 2)
+      ThinPolyline(paint, m_rounded.data(), m_rounded.size(), f.closed && m_rounded.size() > 2);
   }
 }
 
@@ -296,9 +302,9 @@ void RasterBackend::Blt(const Paint& paint, const RECT& dest, const BitmapData& 
 
 bool WritePng(const BitmapData& pixels, const std::string& path) {
   if (pixels.width <= 0 || pixels.height <= 0) return false;
-  cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())), CAIRO_FORMAT_RGB24,
-      pixels.width, pixels.height, pixels.width * 4);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())),
+                                          CAIRO_FORMAT_RGB24, pixels.width, pixels.height, pixels.width * 4);
   const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
   return ok;

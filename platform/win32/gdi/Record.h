@@ -15,24 +15,24 @@ namespace gdi {
 
 enum class RecordOp : uint16_t {
   // Drawing.  Their state is the one in force when they draw.
-  MoveTo,            // points[0]
-  LineTo,            // points[0]; state.position is the start
-  Polyline,          // points
-  PolyPolyline,      // points, counts
-  Polygon,           // points
-  PolyPolygon,       // points, counts
-  Rectangle,         // rect
-  RoundRect,         // rect, points[0] = corner ellipse width and height
-  Ellipse,           // rect
-  Arc,               // rect, points[0] = start radial, points[1] = end radial
-  Pie,               // as Arc
-  Chord,             // as Arc
-  SetPixel,          // points[0], args[0] = colour
-  FillRect,          // rect, args[0] = brush colour, args[1] = brush style
-  FillSolidRect,     // rect, args[0] = colour (also state.bkColor)
-  BitBlt,            // rect = destination, points[0] = source origin, args[0] = code, bitmap = source
-  TextOut,           // points[0], text, args[0] = ETO_ options, rect = their rectangle
-  DrawText,          // rect, text, args[0] = DT_ format
+  MoveTo,         // points[0]
+  LineTo,         // points[0]; state.position is the start
+  Polyline,       // points
+  PolyPolyline,   // points, counts
+  Polygon,        // points
+  PolyPolygon,    // points, counts
+  Rectangle,      // rect
+  RoundRect,      // rect, points[0] = corner ellipse width and height
+  Ellipse,        // rect
+  Arc,            // rect, points[0] = start radial, points[1] = end radial
+  Pie,            // as Arc
+  Chord,          // as Arc
+  SetPixel,       // points[0], args[0] = colour
+  FillRect,       // rect, args[0] = brush colour, args[1] = brush style
+  FillSolidRect,  // rect, args[0] = colour (also state.bkColor)
+  BitBlt,         // rect = destination, points[0] = source origin, args[0] = code, bitmap = source
+  TextOut,        // points[0], text, args[0] = ETO_ options, rect = their rectangle
+  DrawText,       // rect, text, args[0] = DT_ format
   BeginPath,
   EndPath,
   AbortPath,
@@ -44,21 +44,21 @@ enum class RecordOp : uint16_t {
   SelectPen,
   SelectBrush,
   SelectFont,
-  SetTextColor,      // args[0]
-  SetBkColor,        // args[0]
-  SetBkMode,         // args[0]
-  SetTextAlign,      // args[0]
-  SetROP2,           // args[0]
-  SetPolyFillMode,   // args[0]
-  SaveDC,            // args[0] = the level it returned
-  RestoreDC,         // args[0] = the level asked for
-  IntersectClipRect, // rect
-  SelectClipRgn,     // args[0] = 1 and rect = the region's box, or args[0] = 0 for none
-  SetMapMode,        // args[0]
-  SetWindowOrg,      // points[0]
-  SetViewportOrg,    // points[0]
-  SetWindowExt,      // points[0] = (cx, cy)
-  SetViewportExt,    // points[0] = (cx, cy)
+  SetTextColor,       // args[0]
+  SetBkColor,         // args[0]
+  SetBkMode,          // args[0]
+  SetTextAlign,       // args[0]
+  SetROP2,            // args[0]
+  SetPolyFillMode,    // args[0]
+  SaveDC,             // args[0] = the level it returned
+  RestoreDC,          // args[0] = the level asked for
+  IntersectClipRect,  // rect
+  SelectClipRgn,      // args[0] = 1 and rect = the region's box, or args[0] = 0 for none
+  SetMapMode,         // args[0]
+  SetWindowOrg,       // points[0]
+  SetViewportOrg,     // points[0]
+  SetWindowExt,       // points[0] = (cx, cy)
+  SetViewportExt,     // points[0] = (cx, cy)
 };
 
 // The name of an operation, for messages and dumps ("LineTo").

@@ -11,23 +11,55 @@ namespace gdi {
 inline uint32_t ApplyRop2(int rop2, uint32_t p, uint32_t d) {
   uint32_t r;
   switch (rop2) {
-    case R2_BLACK: r = 0; break;
-    case R2_NOTMERGEPEN: r = ~(p | d); break;
-    case R2_MASKNOTPEN: r = ~p & d; break;
-    case R2_NOTCOPYPEN: r = ~p; break;
-    case R2_MASKPENNOT: r = p & ~d; break;
-    case R2_NOT: r = ~d; break;
-    case R2_XORPEN: r = p ^ d; break;
-    case R2_NOTMASKPEN: r = ~(p & d); break;
-    case R2_MASKPEN: r = p & d; break;
-    case R2_NOTXORPEN: r = ~(p ^ d); break;
-    case R2_NOP: r = d; break;
-    case R2_MERGENOTPEN: r = ~p | d; break;
-    case R2_MERGEPENNOT: r = p | ~d; break;
-    case R2_MERGEPEN: r = p | d; break;
-    case R2_WHITE: r = 0xFFFFFFu; break;
+    case R2_BLACK:
+      r = 0;
+      break;
+    case R2_NOTMERGEPEN:
+      r = ~(p | d);
+      break;
+    case R2_MASKNOTPEN:
+      r = ~p & d;
+      break;
+    case R2_NOTCOPYPEN:
+      r = ~p;
+      break;
+    case R2_MASKPENNOT:
+      r = p & ~d;
+      break;
+    case R2_NOT:
+      r = ~d;
+      break;
+    case R2_XORPEN:
+      r = p ^ d;
+      break;
+    case R2_NOTMASKPEN:
+      r = ~(p & d);
+      break;
+    case R2_MASKPEN:
+      r = p & d;
+      break;
+    case R2_NOTXORPEN:
+      r = ~(p ^ d);
+      break;
+    case R2_NOP:
+      r = d;
+      break;
+    case R2_MERGENOTPEN:
+      r = ~p | d;
+      break;
+    case R2_MERGEPENNOT:
+      r = p | ~d;
+      break;
+    case R2_MERGEPEN:
+      r = p | d;
+      break;
+    case R2_WHITE:
+      r = 0xFFFFFFu;
+      break;
     case R2_COPYPEN:
-    default: r = p; break;
+    default:
+      r = p;
+      break;
   }
   return r & 0x00FFFFFFu;
 }
@@ -36,20 +68,46 @@ inline uint32_t ApplyRop2(int rop2, uint32_t p, uint32_t d) {
 inline uint32_t ApplyRop3(DWORD rop, uint32_t s, uint32_t p, uint32_t d) {
   uint32_t r;
   switch (rop) {
-    case SRCPAINT: r = s | d; break;
-    case SRCAND: r = s & d; break;
-    case SRCINVERT: r = s ^ d; break;
-    case SRCERASE: r = s & ~d; break;
-    case NOTSRCCOPY: r = ~s; break;
-    case NOTSRCERASE: r = ~(s | d); break;
-    case MERGEPAINT: r = ~s | d; break;
-    case PATCOPY: r = p; break;
-    case PATINVERT: r = p ^ d; break;
-    case DSTINVERT: r = ~d; break;
-    case BLACKNESS: r = 0; break;
-    case WHITENESS: r = 0xFFFFFFu; break;
+    case SRCPAINT:
+      r = s | d;
+      break;
+    case SRCAND:
+      r = s & d;
+      break;
+    case SRCINVERT:
+      r = s ^ d;
+      break;
+    case SRCERASE:
+      r = s & ~d;
+      break;
+    case NOTSRCCOPY:
+      r = ~s;
+      break;
+    case NOTSRCERASE:
+      r = ~(s | d);
+      break;
+    case MERGEPAINT:
+      r = ~s | d;
+      break;
+    case PATCOPY:
+      r = p;
+      break;
+    case PATINVERT:
+      r = p ^ d;
+      break;
+    case DSTINVERT:
+      r = ~d;
+      break;
+    case BLACKNESS:
+      r = 0;
+      break;
+    case WHITENESS:
+      r = 0xFFFFFFu;
+      break;
     case SRCCOPY:
-    default: r = s; break;
+    default:
+      r = s;
+      break;
   }
   return r & 0x00FFFFFFu;
 }

@@ -84,9 +84,7 @@ Figure RoundRectOutline(const RECT& r, int cornerWidth, int cornerHeight) {
   return f;
 }
 
-Figure ArcOutline(const RECT& r, POINT start, POINT end, bool clockwise) {
-  return Arc(r, start, end, clockwise);
-}
+Figure ArcOutline(const RECT& r, POINT start, POINT end, bool clockwise) { return Arc(r, start, end, clockwise); }
 
 Figure PieOutline(const RECT& r, POINT start, POINT end, bool clockwise) {
   Figure f = Arc(r, start, end, clockwise);

@@ -55,7 +55,8 @@ std::wstring DisplayText(const wchar_t* text, int count, UINT format) {
     }
     if (ch == L'\t' && (format & DT_EXPANDTABS)) {
       size_t column = out.size() - (out.find_last_of(L'\n') == std::wstring::npos ? 0 : out.find_last_of(L'\n') + 1);
-      do out += L' '; while (++column % 8);
+      do out += L' ';
+      while (++column % 8);
       continue;
     }
     out += ch;

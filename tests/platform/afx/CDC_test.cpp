@@ -17,9 +17,7 @@ struct Backend {
   std::function<std::unique_ptr<CDC>()> make;
 };
 
-std::string TempPdf() {
-  return (std::filesystem::temp_directory_path() / "kstrl_cdc_test.pdf").string();
-}
+std::string TempPdf() { return (std::filesystem::temp_directory_path() / "kstrl_cdc_test.pdf").string(); }
 
 std::unique_ptr<CDC> MakeRaster() { return std::make_unique<CRasterDC>(200, 120); }
 
@@ -166,9 +164,8 @@ TEST_P(CDCMeasuring, TextExtentsFollowTheAdvanceWidths) {
     int width;
   };
   const Case cases[] = {
-      {L"Arial", -20, L"Hello", 44}, {L"Arial", -12, L"Hello", 29},
-      {L"Arial", -20, L"Wim 1", 57}, {L"Arial", -12, L"Wim 1", 34},
-      {L"Courier New", -20, L"Hello", 60}, {L"Courier New", -12, L"Hello", 35},
+      {L"Arial", -20, L"Hello", 44},       {L"Arial", -12, L"Hello", 29},       {L"Arial", -20, L"Wim 1", 57},
+      {L"Arial", -12, L"Wim 1", 34},       {L"Courier New", -20, L"Hello", 60}, {L"Courier New", -12, L"Hello", 35},
       {L"Courier New", -12, L"Wim 1", 35},
   };
   auto dc = GetParam().make();

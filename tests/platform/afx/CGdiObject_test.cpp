@@ -51,8 +51,8 @@ TEST(CGdiObject, DeleteObjectReleasesTheHandleOnce) {
 
 TEST(CGdiObject, FontKeepsAllFourteenFields) {
   CFont font;
-  ASSERT_TRUE(font.CreateFont(-13, 5, 900, 900, FW_BOLD, 1, 1, 0, ANSI_CHARSET, OUT_TT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial"));
+  ASSERT_TRUE(font.CreateFont(-13, 5, 900, 900, FW_BOLD, 1, 1, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial"));
   LOGFONT lf{};
   font.GetLogFont(&lf);
   EXPECT_EQ(lf.lfHeight, -13);

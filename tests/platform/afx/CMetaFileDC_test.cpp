@@ -171,7 +171,6 @@ TEST(CMetaFileDC, RecordsDescribeThemselves) {
   mf.LineTo(90, 40);
   mf.TextOut(1, 2, L"m/z");
   ASSERT_EQ(mf.Records().size(), 3u);
-  EXPECT_EQ(gdi::DescribeRecord(mf.Records()[1]),
-            "LineTo (90,40) pen 0/3/#0000c8 brush 0/#ffffff text #000000 rop 13");
+  EXPECT_EQ(gdi::DescribeRecord(mf.Records()[1]), "LineTo (90,40) pen 0/3/#0000c8 brush 0/#ffffff text #000000 rop 13");
   EXPECT_EQ(gdi::DescribeRecord(mf.Records()[2]).rfind("TextOut (1,2) \"m/z\"", 0), 0u);
 }

@@ -23,10 +23,14 @@ TEST(FontResolver, WindowsFacesMapToMetricCompatibleFamilies) {
     const char* family;
   };
   const Case cases[] = {
-      {L"Arial", 0, "Liberation Sans"},       {L"ARIAL", 0, "Liberation Sans"},
-      {L"Courier New", 0, "Liberation Mono"}, {L"Times New Roman", 0, "Liberation Serif"},
-      {L"small fonts", 0, "DejaVu Sans"},     {L"", FIXED_PITCH | FF_MODERN, "Liberation Mono"},
-      {L"", VARIABLE_PITCH | FF_ROMAN, "Liberation Serif"}, {L"", 0, "Liberation Sans"},
+      {L"Arial", 0, "Liberation Sans"},
+      {L"ARIAL", 0, "Liberation Sans"},
+      {L"Courier New", 0, "Liberation Mono"},
+      {L"Times New Roman", 0, "Liberation Serif"},
+      {L"small fonts", 0, "DejaVu Sans"},
+      {L"", FIXED_PITCH | FF_MODERN, "Liberation Mono"},
+      {L"", VARIABLE_PITCH | FF_ROMAN, "Liberation Serif"},
+      {L"", 0, "Liberation Sans"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(gdi::FontFamilyFor(Face(c.face, c.pitchAndFamily)), c.family);

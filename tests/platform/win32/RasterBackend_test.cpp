@@ -231,3 +231,23 @@ TEST(RasterBackend, BitBltCopiesFromAMemoryContext) {
   EXPECT_EQ(screen.GetPixel(13, 13), RGB(0, 255, 0));
   memory.SelectObject(old);
 }
+
+TEST(RasterBackend, RestoreDCDrawsIntoTheBitmapSelectedAtTheSave) {
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  CBitmap first, second;
+  first.CreateBitmap(2, 2, 1, 32, nullptr);
+  second.CreateBitmap(3, 3, 1, 32, nullptr);
+  CBitmap* original = memory.SelectObject(&first);
+  const int saved = memory.SaveDC();
+  memory.SelectObject(&second);
+  EXPECT_EQ(memory.GetDeviceCaps(HORZRES), 3);
+  memory.RestoreDC(saved);
+  EXPECT_EQ(memory.GetCurrentBitmap(), &first);
+  EXPECT_EQ(memory.GetDeviceCaps(HORZRES), 2);
+  memory.SelectObject(original);
+  // A screen context takes no bitmap.
+  CRasterDC screen(5, 5);
+  EXPECT_EQ(screen.SelectObject(&second), nullptr);
+  EXPECT_EQ(screen.Width(), 5);
+}

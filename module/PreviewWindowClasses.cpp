@@ -1,0 +1,53 @@
+#include "module/PreviewWindowClasses.h"
+
+#include "dialogs/CRectPreview.h"
+#include "platform/afx/CWnd.h"
+#include "platform/win32/Cursor.h"
+#include "platform/win32/SysColors.h"
+#include "platform/win32/Window.h"
+
+namespace {
+
+// Stands in for a preview window procedure until the dialog layer provides
+// its own: accepts the creation and leaves everything else to the default.
+LRESULT PendingPreviewWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) return TRUE;
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
+  static const std::array<PreviewWindowClass, 6> classes{{
+      {L"C3dPreview", PendingPreviewWndProc},
+      {L"CChroPreview", PendingPreviewWndProc},
+      {L"CSpecPreview", PendingPreviewWndProc},
+      {L"CMassListPreview", PendingPreviewWndProc},
+      {L"CGridPreview", PendingPreviewWndProc},
+      {L"CRectPreview", &CRectPreview::WindowProcedure},
+  }};
+  return classes;
+}
+
+void RegisterPreviewWindowClasses(HINSTANCE instance) {
+  for (const PreviewWindowClass& preview : PreviewWindowClasses()) {
+    WNDCLASS wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
+    wc.lpfnWndProc = preview.procedure;
+    wc.cbClsExtra = 0;
+    wc.cbWndExtra = 0;
+    wc.hInstance = instance;
+    wc.hIcon = nullptr;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    // A system colour index + 1 stands for that colour's brush.
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1));
+    wc.lpszMenuName = nullptr;
+    wc.lpszClassName = preview.name;
+    AfxRegisterClass(&wc);
+  }
+}
+
+void UnregisterPreviewWindowClasses(HINSTANCE instance) {
+  for (const PreviewWindowClass& preview : PreviewWindowClasses())
+    UnregisterClass(preview.name, instance);
+}
