@@ -13,9 +13,6 @@ bool IsLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <=
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool EndsGroup(wchar_t c) { return c != 0 && std::wcschr(L"=:,;)", c) != nullptr; }
 
-// States of the formula reader.
-enum class Reading { text, isotope, element, count, marked };
-
 }  // namespace
 
 CTextReportStringDisplay::CTextReportStringDisplay(
@@ -67,7 +64,7 @@ int CTextReportStringDisplay::WritePartFormula(int pos, TextMode mode, const wch
   CFont* previous = nullptr;
   const bool small = mode != normal && m_pSmallAttributes != nullptr && m_pSmallFont != nullptr;
   if (small) previous = m_pSmallAttributes->Attach(*m_pSmallFont, m_pDC);
-  const int w = m_pDC->GetTextExtent(run).cx;
+  const int w = SplittWidth(run);
   if (m_nMeasuring == 0) {
     if (m_bRotated)
       m_pDC->TextOut(m_nX + shift, pos, run);
@@ -78,124 +75,153 @@ int CTextReportStringDisplay::WritePartFormula(int pos, TextMode mode, const wch
   return m_bRotated ? pos - w : pos + w;
 }
 
+// Reads a formula character by character, collecting runs and writing each
+// through the writer in its style as soon as it ends.
+class CTextReportStringDisplay::FormulaReader {
+public:
+  FormulaReader(CTextReportStringDisplay& writer, int pos, int gapUnit)
+      : m_writer(writer), m_pos(pos), m_u(gapUnit) {}
+
+  int Read(const wchar_t* text) {
+    for (const wchar_t* p = text; *p != 0;) p += Step(p[0], p[1]);
+    Finish();
+    return m_pos;
+  }
+
+private:
+  enum class State { text, isotope, element, count, marked };
+
+  // Looks at c (followed by next); returns how many characters are used up:
+  // 0 when the new state looks at c again.
+  int Step(wchar_t c, wchar_t next) {
+    switch (m_state) {
+      case State::text: return Text(c, next);
+      case State::isotope: return Isotope(c);
+      case State::element: return Element(c);
+      case State::count: return Count(c);
+      case State::marked: return Marked(c);
+    }
+    return 1;
+  }
+
+  int Text(wchar_t c, wchar_t next) {
+    if (c == L'[') {
+      m_state = State::isotope;
+    } else if (IsLetter(c)) {
+      m_state = State::element;
+      return 0;
+    } else if (c == L' ') {
+      if (!m_buffer.IsEmpty()) m_buffer += c;
+    } else if (EndsGroup(c)) {
+      return Separator(c, next);
+    } else if (c == L'<') {
+      Flush(normal);
+      m_depth = 1;
+      m_state = State::marked;
+    } else {
+      m_buffer += c;
+    }
+    return 1;
+  }
+
+  // "=", ":", ",", ";" or ")" is written as a run of its own, with the blank
+  // after it; ")" before a digit starts a count.
+  int Separator(wchar_t c, wchar_t next) {
+    Flush(normal);
+    if (c == L'=') m_pos += m_u;
+    m_buffer = c;
+    m_gap = false;
+    int used = 1;
+    if (next == L' ') {
+      m_buffer += next;
+      used = 2;
+    } else if (c == L')' && IsDigit(next)) {
+      m_state = State::count;
+      m_gap = true;
+    }
+    Flush(normal);
+    return used;
+  }
+
+  int Isotope(wchar_t c) {
+    if (IsDigit(c)) return Take(c);
+    PayOwedGap();
+    Flush(superscript);
+    m_state = State::text;
+    return c == L']' ? 1 : 0;
+  }
+
+  int Element(wchar_t c) {
+    if (IsLetter(c)) return Take(c);
+    if (m_gap) m_pos += m_u;
+    Flush(normal);
+    m_gap = true;
+    m_state = IsDigit(c) ? State::count : State::text;
+    return 0;
+  }
+
+  int Count(wchar_t c) {
+    if (IsDigit(c)) return Take(c);
+    m_pos += m_u / 2;
+    Flush(subscript);
+    m_state = State::text;
+    return 0;
+  }
+
+  int Marked(wchar_t c) {
+    if (c == L'<') ++m_depth;
+    if (c == L'>') --m_depth;
+    if (m_depth > 0) return Take(c);
+    PayOwedGap();
+    Flush(marked);
+    m_state = State::text;
+    return 1;
+  }
+
+  // The last run, in the style of the state the text ended in.
+  void Finish() {
+    if (m_buffer.IsEmpty()) return;
+    if (m_gap) m_pos += m_state == State::count ? m_u / 2 : m_u;
+    switch (m_state) {
+      case State::isotope: Flush(superscript); break;
+      case State::count: Flush(subscript); break;
+      case State::marked: Flush(marked); break;
+      default: Flush(normal); break;
+    }
+  }
+
+  int Take(wchar_t c) {
+    m_buffer += c;
+    return 1;
+  }
+  void PayOwedGap() {
+    if (!m_gap) return;
+    m_pos += m_u;
+    m_gap = false;
+  }
+  void Flush(TextMode mode) {
+    m_pos = m_writer.WritePartFormula(m_pos, mode, m_buffer);
+    m_buffer.Empty();
+  }
+
+  CTextReportStringDisplay& m_writer;
+  int m_pos;
+  const int m_u;          // the gap unit, negative when rotated
+  bool m_gap = false;     // a gap is owed before the next run
+  int m_depth = 0;        // nesting of < > marks
+  State m_state = State::text;
+  CString m_buffer;
+};
+
 int CTextReportStringDisplay::WriteFormula(int pos, const wchar_t* text) {
   if (text == nullptr) return pos;
   int u = m_pSmallAttributes != nullptr ? m_pSmallAttributes->GetSize().cx / 2 : 4;
   if (m_bRotated) u = -u;
-  bool gap = false;  // a gap is owed before the next run
-  int depth = 0;     // nesting of < > marks
-  Reading state = Reading::text;
-  CString buffer;
-  auto flush = [&](TextMode mode) {
-    pos = WritePartFormula(pos, mode, buffer);
-    buffer.Empty();
-  };
-
-  const wchar_t* p = text;
-  while (*p != 0) {
-    const wchar_t c = *p;
-    switch (state) {
-      case Reading::text:
-        if (c == L'[') {
-          ++p;
-          state = Reading::isotope;
-        } else if (IsLetter(c)) {
-          state = Reading::element;
-        } else if (c == L' ') {
-          if (!buffer.IsEmpty()) buffer += c;
-          ++p;
-        } else if (EndsGroup(c)) {
-          flush(normal);
-          if (c == L'=') pos += u;
-          buffer = c;
-          gap = false;
-          ++p;
-          if (*p == L' ') {
-            buffer += L' ';
-            ++p;
-          } else if (c == L')' && IsDigit(*p)) {
-            state = Reading::count;
-            gap = true;
-          }
-          flush(normal);
-        } else if (c == L'<') {
-          flush(normal);
-          depth = 1;
-          state = Reading::marked;
-          ++p;
-        } else {
-          buffer += c;
-          ++p;
-        }
-        break;
-      case Reading::isotope:
-        if (IsDigit(c)) {
-          buffer += c;
-          ++p;
-          break;
-        }
-        if (gap) {
-          pos += u;
-          gap = false;
-        }
-        flush(superscript);
-        if (c == L']') ++p;
-        state = Reading::text;
-        break;
-      case Reading::element:
-        if (IsLetter(c)) {
-          buffer += c;
-          ++p;
-          break;
-        }
-        if (gap) pos += u;
-        flush(normal);
-        gap = true;
-        state = IsDigit(c) ? Reading::count : Reading::text;
-        break;
-      case Reading::count:
-        if (IsDigit(c)) {
-          buffer += c;
-          ++p;
-          break;
-        }
-        pos += u / 2;
-        flush(subscript);
-        state = Reading::text;
-        break;
-      case Reading::marked:
-        if (c == L'<') ++depth;
-        if (c == L'>') --depth;
-        if (depth > 0) {
-          buffer += c;
-          ++p;
-          break;
-        }
-        if (gap) {
-          pos += u;
-          gap = false;
-        }
-        flush(marked);
-        ++p;
-        state = Reading::text;
-        break;
-    }
-  }
-
-  if (!buffer.IsEmpty()) {
-    if (gap) pos += state == Reading::count ? u / 2 : u;
-    switch (state) {
-      case Reading::isotope: flush(superscript); break;
-      case Reading::count: flush(subscript); break;
-      case Reading::marked: flush(marked); break;
-      default: flush(normal); break;
-    }
-  }
-  return pos;
+  return FormulaReader(*this, pos, u).Read(text);
 }
 
 int CTextReportStringDisplay::GetStringLength(CString& text) {
-  if (!m_bFormula) return std::abs(m_pDC->GetTextExtent(text).cx);
+  if (!m_bFormula) return std::abs(SplittWidth(text));
   const int measuring = m_nMeasuring;
   m_nMeasuring = 1;
   const int length = std::abs(WriteFormula(0, text));

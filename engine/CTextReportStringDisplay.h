@@ -39,6 +39,8 @@ public:
   int GetLength();
 
 private:
+  class FormulaReader;
+
   // Offset across the line of a run in `mode`.
   int Shift(TextMode mode) const;
 

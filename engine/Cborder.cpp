@@ -1,5 +1,6 @@
 #include "engine/Cborder.h"
 
+#include "engine/DrawnRectRecord.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CDC.h"
 #include "platform/win32/SysColors.h"
@@ -111,16 +112,13 @@ void Cborder::Draw(CDC* dc) {
 }
 
 void Cborder::Serialize(CArchive& ar) {
+  SerializeDrawnRectRecord(ar);
+  CdrawnRect::Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteClass(RUNTIME_CLASS(CdrawnRect));
-    CdrawnRect::Serialize(ar);
     ar << static_cast<DWORD>(m_FrameColor) << static_cast<LONG>(m_nWidth)
        << static_cast<LONG>(m_nPaint) << static_cast<LONG>(m_nStyle);
     return;
   }
-  const UINT schema = ar.GetObjectSchema();
-  if (schema != static_cast<UINT>(-1) && schema >= 1) ar.ReadClass(RUNTIME_CLASS(CdrawnRect));
-  CdrawnRect::Serialize(ar);
   DWORD color = 0;
   LONG width = 0, paint = 0, style = 0;
   ar >> color >> width >> paint >> style;

@@ -29,30 +29,6 @@ CfontAttributes::CfontAttributes(int height, int width, int escapement, int orie
   SetFont(face);
 }
 
-CfontAttributes::CfontAttributes(const CfontAttributes& other) : CObject() { *this = other; }
-
-CfontAttributes& CfontAttributes::operator=(const CfontAttributes& other) {
-  if (this == &other) return *this;
-  m_nHeight = other.m_nHeight;
-  m_nWidth = other.m_nWidth;
-  m_nEscapement = other.m_nEscapement;
-  m_nOrientation = other.m_nOrientation;
-  m_nWeight = other.m_nWeight;
-  m_bItalic = other.m_bItalic;
-  m_bUnderline = other.m_bUnderline;
-  m_bStrikeOut = other.m_bStrikeOut;
-  m_nCharSet = other.m_nCharSet;
-  m_nOutPrecision = other.m_nOutPrecision;
-  m_nClipPrecision = other.m_nClipPrecision;
-  m_nQuality = other.m_nQuality;
-  m_nPitchAndFamily = other.m_nPitchAndFamily;
-  std::wmemcpy(m_szFaceName, other.m_szFaceName, kMaxFaceLength + 1);
-  m_nSmallFontThreshold = other.m_nSmallFontThreshold;
-  m_bAlwaysTrueType = other.m_bAlwaysTrueType;
-  m_charSize = other.m_charSize;
-  return *this;
-}
-
 void CfontAttributes::SetFont(const wchar_t* face) {
   size_t n = 0;
   if (face != nullptr)

@@ -22,8 +22,9 @@ public:
                   BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                   BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const wchar_t* face,
                   int threshold);
-  CfontAttributes(const CfontAttributes& other);
-  CfontAttributes& operator=(const CfontAttributes& other);
+  // Copies every field, the measured character size included.
+  CfontAttributes(const CfontAttributes&) = default;
+  CfontAttributes& operator=(const CfontAttributes&) = default;
 
   // Font attributes are never stored.
   void Serialize(CArchive&) override {}

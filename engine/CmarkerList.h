@@ -77,8 +77,8 @@ public:
   void Serialize(CArchive& ar) override;
 
 private:
-  // Deletes every marker for which pred holds (all of them when `first`
-  // only is false); true when one was deleted.
+  // Deletes the markers for which pred holds (only the first with
+  // firstOnly); 1 when one was deleted.
   template <class Pred>
   int RemoveIf(Pred pred, bool firstOnly = false);
 

@@ -100,6 +100,7 @@ void CtextBlock::DrawShortened(CDC* dc, const CString& text, int px, int py) con
 }
 
 void CtextBlock::Draw(CDC* dc) {
+  if (m_pFont == nullptr) return;  // nothing to place the messages with
   const COLORREF savedColor = dc->SetTextColor(kSavedTextGrey);
   const CSize ch = m_pFont->GetSize();
   if (m_nDisplayMode != 0) FillBackground(dc);

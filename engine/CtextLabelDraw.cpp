@@ -153,9 +153,8 @@ bool CtextLabel::Placement::ForceOnGraph(const Label& label, Box& box) const {
 bool CtextLabel::Placement::BoxClashes(const Box& box, int s) const {
   const RECT& r = *m_owner.GetRectPtr();
   if (box.L + s < r.left || box.R + s > r.right || box.T < r.top || box.B > r.bottom) return true;
-  if (m_owner.m_bTraceProtection) return m_owner.m_pCollision->Test(box.L + s, box.R + s, box.B) == 1;
-  if (m_owner.m_bLabelProtection) return m_pBoxes->Test(box.L + s, box.R + s, box.T, box.B) == 1;
-  return false;
+  if (m_owner.m_bTraceProtection && m_owner.m_pCollision->Test(box.L + s, box.R + s, box.B) == 1) return true;
+  return m_owner.m_bLabelProtection && m_pBoxes->Test(box.L + s, box.R + s, box.T, box.B) == 1;
 }
 
 CtextLabel::Placement::Leader CtextLabel::Placement::LeaderFor(const Label& label, const Box& box, int s,

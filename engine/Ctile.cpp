@@ -104,26 +104,36 @@ void Ctile::CreateFontAttributes(CDC* dc) {
   if (CreateTileFont(dc, font, &previous)) dc->SelectObject(previous);
 }
 
-void Ctile::Draw(CDC* dc, const RECT* clip) {
-  CFont font;
-  CFont* previous = nullptr;
-  if (!CreateTileFont(dc, font, &previous)) return;
-  const CSize ch = m_pFont->GetSize();
-  const int L = m_rect.left, T = m_rect.top, R = m_rect.right, B = m_rect.bottom;
+namespace {
 
-  auto linesOf = [](const CtextBlock* block) {
-    double width = 0, height = 0;
-    if (block != nullptr) block->GetSize(&width, &height);
-    return std::pair{width, height};
-  };
-  int hh = m_pHeading ? static_cast<int>(linesOf(m_pHeading).second * ch.cy) : 0;
-  int fh = m_pFooter ? static_cast<int>(linesOf(m_pFooter).second * ch.cy) : 0;
-  int lw = m_pLeft ? static_cast<int>(linesOf(m_pLeft).first * ch.cx) : 0;
-  int rw = m_pRight ? static_cast<int>(linesOf(m_pRight).first * ch.cx) : 0;
-  const bool ends = hh + fh < (B - T) - ch.cy * m_nMinLines;
-  if (!ends) hh = fh = 0;
-  const bool sides = lw + rw < (R - L) - m_nMinColumns * ch.cx;
-  if (!sides) lw = rw = 0;
+// Pixels a block takes across (its width in characters) or down (its
+// height in lines); 0 for no block.
+int BlockWidth(const CtextBlock* block, int cx) {
+  if (block == nullptr) return 0;
+  double width = 0, height = 0;
+  block->GetSize(&width, &height);
+  return static_cast<int>(width * cx);
+}
+
+int BlockHeight(const CtextBlock* block, int cy) {
+  if (block == nullptr) return 0;
+  double width = 0, height = 0;
+  block->GetSize(&width, &height);
+  return static_cast<int>(height * cy);
+}
+
+}  // namespace
+
+void Ctile::LayOut(const CSize& ch, bool* ends, bool* sides) {
+  const int L = m_rect.left, T = m_rect.top, R = m_rect.right, B = m_rect.bottom;
+  int hh = BlockHeight(m_pHeading, ch.cy);
+  int fh = BlockHeight(m_pFooter, ch.cy);
+  int lw = BlockWidth(m_pLeft, ch.cx);
+  int rw = BlockWidth(m_pRight, ch.cx);
+  *ends = hh + fh < (B - T) - ch.cy * m_nMinLines;
+  if (!*ends) hh = fh = 0;
+  *sides = lw + rw < (R - L) - m_nMinColumns * ch.cx;
+  if (!*sides) lw = rw = 0;
 
   if (m_pHeading)
     m_pHeading->SetRect(RECT{m_bLeftSpansHeading ? L + lw - 1 : L, T,
@@ -138,7 +148,14 @@ void Ctile::Draw(CDC* dc, const RECT* clip) {
     m_pRight->SetRect(RECT{R - rw + 1, m_bRightSpansHeading ? T : T + hh - 1, R,
                            m_bRightSpansFooter ? B : B - fh + 1});
   if (m_pDrawing) m_pDrawing->SetRect(RECT{L + lw, T + hh, R - rw, B - fh});
+}
 
+void Ctile::Draw(CDC* dc, const RECT* clip) {
+  CFont font;
+  CFont* previous = nullptr;
+  if (!CreateTileFont(dc, font, &previous)) return;
+  bool ends = false, sides = false;
+  LayOut(m_pFont->GetSize(), &ends, &sides);
   if (ends) {
     if (m_pHeading) m_pHeading->Repair(dc, clip);
     if (m_pFooter) m_pFooter->Repair(dc, clip);
@@ -148,6 +165,5 @@ void Ctile::Draw(CDC* dc, const RECT* clip) {
     if (m_pRight) m_pRight->Repair(dc, clip);
   }
   if (m_pDrawing) m_pDrawing->Repair(dc, clip);
-
-  dc->SelectObject(previous);
+  dc->SelectObject(previous);  // the tile's font is deleted on return
 }

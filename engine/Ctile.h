@@ -45,6 +45,9 @@ private:
   // Sets the font height and creates the font into `font` (selected into dc);
   // false when there are no font attributes or the font cannot be made.
   bool CreateTileFont(CDC* dc, CFont& font, CFont** previous);
+  // Gives each part its rectangle for characters of size ch; *ends and
+  // *sides tell whether heading and footer, and the side blocks, have room.
+  void LayOut(const CSize& ch, bool* ends, bool* sides);
   // Pixels of one logical inch vertically on dc.
   static int InchHeight(CDC* dc);
 

@@ -1,5 +1,6 @@
 #include "module/PreviewWindowClasses.h"
 
+#include "dialogs/CRectPreview.h"
 #include "platform/afx/CWnd.h"
 #include "platform/win32/Cursor.h"
 #include "platform/win32/SysColors.h"
@@ -23,7 +24,7 @@ const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
       {L"CSpecPreview", PendingPreviewWndProc},
       {L"CMassListPreview", PendingPreviewWndProc},
       {L"CGridPreview", PendingPreviewWndProc},
-      {L"CRectPreview", PendingPreviewWndProc},
+      {L"CRectPreview", &CRectPreview::WindowProcedure},
   }};
   return classes;
 }

@@ -22,10 +22,16 @@ std::vector<Open>& Stack() {
   return stack;
 }
 
+// A window that paints has its children painted after it, as a parent
+// without WS_CLIPCHILDREN paints over them.
 void PaintTree(HWND hwnd, std::map<HWND, int>* paints) {
-  if (paints && IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE)) ++(*paints)[hwnd];
+  const bool painting = IsWindowVisible(hwnd) && GetUpdateRect(hwnd, nullptr, FALSE);
+  if (painting && paints) ++(*paints)[hwnd];
   UpdateWindow(hwnd);
-  for (HWND child = GetFirstChild(hwnd); child; child = GetNextSibling(child)) PaintTree(child, paints);
+  for (HWND child = GetFirstChild(hwnd); child; child = GetNextSibling(child)) {
+    if (painting && !(GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CLIPCHILDREN)) InvalidateRect(child, nullptr, TRUE);
+    PaintTree(child, paints);
+  }
 }
 
 }  // namespace

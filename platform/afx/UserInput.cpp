@@ -76,8 +76,11 @@ LRESULT NotifyRecord(CWnd& control, NMHDR& header) {
   return parent ? SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
 }
 
+// The end of a step: the windows of the modal window still open paint (one
+// that has ended is hidden, as EndDialog hides it).
 Result Done() {
-  ModalWindows::PaintPending(ModalWindows::Innermost());
+  CDialog* modal = ModalWindows::Innermost();
+  if (modal && !modal->IsModalEnded()) ModalWindows::PaintPending(modal);
   return Result{};
 }
 

@@ -10,9 +10,10 @@
 #include "platform/analysis/PeakWidthEstimator.h"
 #include "platform/analysis/SorrelDetector.h"
 #include "platform/analysis/ZephDetector.h"
+#include "platform/registry/QuarrionDefaults.h"
 
 namespace {
-constexpr int kDeviceMS = 0, kDeviceAnalog = 1, kDeviceAD = 2, kDeviceUV = 4;
+constexpr int kDeviceAnalog = 1, kDeviceAD = 2, kDeviceUV = 4;
 constexpr double kCorvidThreshold = 3.0;
 }  // namespace
 
@@ -29,10 +30,10 @@ void CGenericAnalysis::SetMinimumNoise(int deviceType) {
   m_dMinimumNoise = small ? 1e-9 : 1.0;
 }
 
-int CGenericAnalysis::DefaultAlgorithmForDevice(int deviceType) { return deviceType == kDeviceMS ? eZEPH : eCascade; }
-
 int CGenericAnalysis::ResolveAlgorithm(int algorithm) const {
-  return algorithm >= eCascade && algorithm <= eAutonomic ? algorithm : DefaultAlgorithmForDevice(m_nDevice);
+  if (algorithm >= eCascade && algorithm <= eAutonomic) return algorithm;
+  return std::clamp(GetQuarrionDefaultPeakDetectionTypeForDevice(m_nDevice), static_cast<int>(eCascade),
+                    static_cast<int>(eAutonomic));
 }
 
 bool CGenericAnalysis::UsesNoiseRegion(int algorithm) const {

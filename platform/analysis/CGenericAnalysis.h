@@ -33,11 +33,9 @@ public:
   void SetMinimumNoise(int deviceType);
   double GetMinimumNoise() const { return m_dMinimumNoise; }
 
-  // The algorithm used for a device when its trace asks for the default (-1):
-  // ZEPH for the mass spectrometer (0), Cascade for every other device.
-  static int DefaultAlgorithmForDevice(int deviceType);
-  // `algorithm` itself when it is 0..3, else the default of the device last
-  // given to SetMinimumNoise.
+  // `algorithm` itself when it is 0..3, else (-1 or a value out of range)
+  // the registry library's default for the device last given to
+  // SetMinimumNoise (GetQuarrionDefaultPeakDetectionTypeForDevice).
   int ResolveAlgorithm(int algorithm) const;
 
   // The peaks of count points (ascending times), in ascending apex order.

@@ -83,16 +83,19 @@ void WidenEdges(PeakGroup& g, const Signal& r, int lo, int hi, const RegionSetti
     while (g.start > lo && At(r, g.start - 1) < At(r, g.start) - step) --g.start;
     while (g.end < hi && At(r, g.end + 1) < At(r, g.end) - step) ++g.end;
   }
-  g.start = std::max(lo, g.start - s.tailExtension);
-  g.end = std::min(hi, g.end + s.tailExtension);
+  const int extension = std::clamp(s.tailExtension, 0, hi - lo);
+  g.start = std::max(lo, g.start - extension);
+  g.end = std::min(hi, g.end + extension);
 }
 
 }  // namespace
 
 DetectionSignal MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow) {
+  // No window needs to be wider than twice the signal.
+  const int widest = static_cast<int>(std::min<size_t>(2 * y.size() + 1, 1 << 30));
   DetectionSignal d;
-  d.smoothed = BoxcarSmooth(y, smoothPoints);
-  const Signal base = LowerEnvelope(d.smoothed, std::max(baselineWindow, 3));
+  d.smoothed = BoxcarSmooth(y, std::min(smoothPoints, widest));
+  const Signal base = LowerEnvelope(d.smoothed, std::clamp(baselineWindow, 3, std::max(widest, 3)));
   d.residual.resize(y.size());
   for (size_t i = 0; i < y.size(); ++i) d.residual[i] = d.smoothed[i] - base[i];
   return d;

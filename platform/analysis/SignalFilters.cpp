@@ -96,7 +96,8 @@ std::vector<double> ExtendLinearly(const std::vector<double>& y, size_t pad) {
 
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   if (y.empty()) return {};
-  const size_t pad = static_cast<size_t>(std::max(window, 1));
+  window = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(window, 1)), 1, 2 * y.size() + 1));
+  const size_t pad = static_cast<size_t>(window);
   const std::vector<double> wide = ExtendLinearly(y, pad);
   const std::vector<double> closed = RollingMinimum(RollingMaximum(wide, window), window);
   const std::vector<double> opened = BoxcarSmooth(RollingMaximum(RollingMinimum(closed, window), window), window);

@@ -28,8 +28,10 @@ public:
     SorrelState s;
     const double dt = m_dt;
     const double width = m_events.ValueAt(eCorvidPeakWidth, t, m_info.m_dSorrelPeakWidth);
-    const int widthPoints = dt > 0.0 ? std::max(2, static_cast<int>(std::min(width / dt, 1e7) + 0.5)) : 2;
-    const int bunch = static_cast<int>(m_events.ValueAt(eCorvidBunching, t, m_info.m_nSmoothingPoints));
+    const double points = width > 0.0 && dt > 0.0 ? std::min(width / dt, 1e7) : 2.0;
+    const int widthPoints = std::max(2, static_cast<int>(points + 0.5));
+    const double bunching = m_events.ValueAt(eCorvidBunching, t, m_info.m_nSmoothingPoints);
+    const int bunch = bunching >= 1.0 && bunching < 1e6 ? static_cast<int>(bunching) : 1;
     s.smoothPoints = bunch >= 3 ? bunch : SmoothingForWidth(widthPoints);
     s.baselineWindow = BaselineWindowForWidth(widthPoints);
     s.threshold = m_events.ValueAt(eCorvidThreshold, t, m_info.m_dSorrelThreshold);

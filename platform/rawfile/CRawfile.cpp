@@ -55,6 +55,7 @@ void CRawfile::Open() {
                                                          std::move(record.inst)));
   }
   m_current = m_streams.empty() ? nullptr : m_streams.front().get();
+  OpenRecords();
 }
 
 int CRawfile::EnumerateVirtualControllers(int capacity, VirtualDeviceType* types) const {

@@ -16,6 +16,7 @@
 #include "platform/rawfile/CFilter.h"
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/rawfile/CVirtualMS.h"
+#include "platform/rawfile/FileRecords.h"
 #include "platform/rawfile/RunHeader.h"
 #include "platform/rawfile/ScanIndex.h"
 #include "platform/win32/wintypes.h"
@@ -98,8 +99,25 @@ public:
   // Combines two chromatograms (CRawChro.h).
   int CalcChro(CRawChro* a, int op, const CRawChro* b, bool clipNegative) const;
 
+  // File information, sequence row, error log and instrument methods
+  // (CRawfileRecords.cpp); all but the methods are read when the file opens.
+  const CRawfileInfo& GetRawfileInfo() const;
+  const CSeqRow& GetSeqRow() const;
+  int GetErrorCount() const;
+  // 1 and entry `index` (0-based) of the error log, or 0 (item untouched)
+  // outside it.
+  int GetErrorLog(int index, CErrorLogItem& item) const;
+  // The instrument methods, read when first asked (owned by the file). A
+  // file of a revision before 25, or one without methods, has a method file
+  // without a storage.
+  CMethodFile& GetMethodFile();
+  // 1 when the current stream has a status log with entries.
+  int IsStatusLogExist() const;
+
 private:
   void Open();
+  // Reads what the file keeps of its records beyond the scans.
+  void OpenRecords();
   CVirtualData* Find(VirtualDeviceType type, int number) const;
   // Carries a stream's read failure into the file's error text.
   void NoteReadError() const;
@@ -109,4 +127,5 @@ private:
   CVirtualData* m_current = nullptr;
   int m_revision = 0;
   FILETIME m_created{};
+  rawdb::FileRecords m_records;
 };

@@ -11,6 +11,7 @@
 
 #include "platform/rawfile/BlobCodec.h"
 #include "platform/rawfile/RawSchema.h"
+#include "platform/rawfile/RecordSchema.h"
 #include "platform/rawfile/ScanKinds.h"
 #include "platform/rawfile/SqliteDatabase.h"
 
@@ -77,6 +78,11 @@ CRawfileWriter::CRawfileWriter(const wchar_t* path)
   static_assert(rawdb::kApplicationId == 1263751767);
   for (int i = 0; i < rawdb::kCreateTableCount; ++i)
     if (!m_db->Execute(rawdb::kCreateTables[i])) {
+      Fail("cannot create the tables");
+      return;
+    }
+  for (int i = 0; i < rawdb::kCreateRecordTableCount; ++i)
+    if (!m_db->Execute(rawdb::kCreateRecordTables[i])) {
       Fail("cannot create the tables");
       return;
     }
@@ -326,5 +332,12 @@ bool CRawfileWriter::Close() {
     return false;
   }
   m_closed = true;
+  return true;
+}
+
+bool CRawfileWriter::ControllerOf(int handle, int64_t& id, VirtualDeviceType& type) const {
+  if (handle < 0 || handle >= static_cast<int>(m_controllers.size())) return false;
+  id = m_controllers[static_cast<size_t>(handle)]->id;
+  type = m_controllers[static_cast<size_t>(handle)]->type;
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/rawfile/CInstID.h"
+#include "platform/rawfile/CSeqRow.h"
 #include "platform/rawfile/CScanEvent.h"
 #include "platform/rawfile/PeakRecords.h"
 #include "platform/rawfile/RawTypes.h"
@@ -70,7 +71,41 @@ public:
   // Finishes the file and puts it in place; false on failure (nothing left).
   bool Close();
 
+  // Records beyond the scans (CRawfileWriterRecords.cpp). Each returns false
+  // and writes nothing for arguments it cannot store.
+  // The labels of a controller's status log, given once before its entries.
+  bool SetStatusLogHeader(int controller, const std::vector<CString>& labels);
+  // Appends an entry: time in minutes, not before the previous entry's, and
+  // one value per label.
+  bool AddStatusLogEntry(int controller, float time, const std::vector<CString>& values);
+  // Appends the next tune segment (numbered from 0) of a mass spectrometer:
+  // at least one label, one value per label.
+  bool AddTuneSegment(int controller, const std::vector<CString>& labels, const std::vector<CString>& values);
+  // The labels of a mass spectrometer's trailer values, given once.
+  bool SetTrailerExtraHeader(int controller, const std::vector<CString>& labels);
+  // The trailer values of a scan already added: one value per label.
+  bool AddTrailerExtra(int controller, int scan, const std::vector<CString>& values);
+  // Appends an error-log entry (time in minutes).
+  bool AddErrorLogEntry(float time, const CString& text);
+  // The labels of the five user texts of the sequence row.
+  bool SetUserLabels(const CString (&labels)[kUserTextCount]);
+  bool SetSeqRow(const CSeqRow& row);
+  // Appends an instrument method: a storage of that (unique, not empty) name
+  // with its description and streams (unique, non-empty names).
+  struct MethodStream {
+    CString name;
+    std::vector<BYTE> bytes;
+  };
+  bool AddInstrumentMethod(const CString& name, const CString& description,
+                           const std::vector<MethodStream>& streams);
+  // The same with one "Text" stream holding the text as UTF-16LE.
+  bool AddInstrumentMethodText(const CString& name, const CString& description, const CString& text);
+
 private:
+  // The row of a controller and its type; false for an unknown handle.
+  bool ControllerOf(int handle, int64_t& id, VirtualDeviceType& type) const;
+  bool WriteLabels(const char* sql, int64_t controller, const std::vector<CString>& labels);
+  int64_t CountRows(const char* sql, int64_t controller) const;
   struct Controller;
 
   bool Fail(const char* what);

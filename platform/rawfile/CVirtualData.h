@@ -11,6 +11,7 @@
 #include "platform/rawfile/CInstID.h"
 #include "platform/rawfile/RunHeader.h"
 #include "platform/rawfile/ScanIndex.h"
+#include "platform/rawfile/StreamRecords.h"
 
 class CRawChro;
 class CRawScan;
@@ -83,6 +84,25 @@ public:
   int GetChro(CRawChro* const* chros, int count, int* newPoints, int replace, int first,
               int last) const;
 
+  // Status log, tune data and trailer values (CVirtualDataRecords.cpp). The
+  // status log is read when the file opens, the rest when first asked;
+  // damaged records read as none, with the reason in ReadError.
+  // 1 when the stream has a status log with at least one entry.
+  int IsStatusLogExist() const;
+  int StatusLogEntryCount() const;
+  // Time of a status-log entry (0-based), minutes; -1.0f outside the log.
+  float GetStatusLogTime(int entry) const;
+  const CStatusLog& GetStatusLog() const;
+  // Tune segments of the stream (mass spectrometers; 0 for the others).
+  int TuneSegmentCount() const;
+  const CTuneData& GetTuneData() const;
+  // The trailer values of a scan; false (out emptied) for a scan outside the
+  // run or one without trailer values.
+  bool GetTrailerExtra(int scan, RawLabelValues& out) const;
+  // Reads the status log and counts its entries in the run header; the file
+  // calls it once when it opens.
+  void ReadStatusLog();
+
   // The latest read failure of this stream ("" when none).
   const std::string& ReadError() const { return m_readError; }
 
@@ -106,4 +126,5 @@ private:
   mutable std::vector<_vx_scan_index> m_index;
   mutable std::vector<_vx_uv_scan_index> m_uvIndex;
   mutable std::string m_readError;
+  mutable rawdb::StreamRecords m_records;
 };

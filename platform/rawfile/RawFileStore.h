@@ -103,6 +103,8 @@ public:
   SegmentCursor SegmentsOfScan(int64_t controller, int scan) const;
   // The label peaks of a scan (none: empty); false when they are damaged.
   bool ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const;
+  // The open database, for the readers of the other records.
+  const SqliteDatabase& Database() const { return *m_db; }
 
 private:
   std::unique_ptr<SqliteDatabase> m_db;

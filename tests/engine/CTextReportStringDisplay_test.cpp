@@ -192,3 +192,19 @@ TEST_F(FormulaWriter, EarlierLinesAreOnlyCountedAndClippedLinesSkipped) {
   EXPECT_EQ(counting.DisplaySplitt(), 3);
   EXPECT_EQ(Written().size(), 1u);
 }
+
+TEST(FormulaWriterOnAMetafile, RunsAreMeasuredAsHeightOver1Point4WithoutAnAttributeContext) {
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  CFont plain, smallFont;
+  plain.CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+  dc.SelectObject(&plain);
+  CfontAttributes small(-7, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial", 0);
+  dc.SelectObject(small.Create(smallFont, &dc));  // a character of 5 x 7: u = 2
+  CString text(L"H2O"), separators(L" ");
+  CTextReportStringDisplay w(text, separators, &dc, 1000, 0, 20, 14, 1, 1, 0, 0, false, false,
+                             true, &small, &smallFont, false);
+  // H is 10 wide, then half a gap; 2 is 5 wide, then a full gap.
+  EXPECT_EQ(w.WriteFormula(0, L"H2O"), 10 + 1 + 5 + 2 + 10);
+  EXPECT_EQ(recorded::Texts(dc), (Texts{{0, 20, L"H"}, {11, 21, L"2"}, {18, 20, L"O"}}));
+}

@@ -8,7 +8,6 @@
 #include "engine/Cclashbox.h"
 #include "engine/Ccollision.h"
 #include "platform/afx/CArchiveException.h"
-#include "platform/afx/CMetaFileDC.h"
 #include "support/ArchiveTesting.h"
 #include "support/RecordedCalls.h"
 #include "support/TestFont.h"
@@ -181,16 +180,13 @@ namespace {
 class CamplifyDraw : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(dc.Create());
-    selected = std::make_unique<SelectedFont>(font, dc);
     a.SetRect(RECT{0, 0, 1000, 100});
     a.SetRange(0.0, 100.0);
     a.SetFontAttributes(&font);
   }
 
-  CMetaFileDC dc;
   CfontAttributes font = TestFont(-15);
-  std::unique_ptr<SelectedFont> selected;
+  RecordingWithFont dc{font};
   Camplify a;
 };
 
@@ -231,8 +227,7 @@ TEST_F(CamplifyDraw, BracketsSitAboveTracesAndLabelsOrLeanWithTheSkew) {
   EXPECT_EQ(recorded::Texts(dc), (std::vector<recorded::Text>{{200, 15, L"x2"}}));
   EXPECT_EQ(recorded::Segments(dc).front(), (recorded::Segment{100, 21, 100, 28}));
 
-  CMetaFileDC skewed;
-  ASSERT_TRUE(skewed.Create());
+  RecordingWithFont skewed(font);
   a.SetSkew(30.0);
   a.Draw(&skewed);
   // Sides from (x + 50, 6) down to (x, 93): trunc(tan 30 x 87) = 50.

@@ -7,23 +7,13 @@
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/win32/SysColors.h"
 #include "support/ArchiveTesting.h"
+#include "support/DrawProbe.h"
 #include "support/RecordedCalls.h"
 
 using gdi::RecordOp;
 using recorded::Segment;
 
 namespace {
-
-class DrawProbe : public CdrawnRect {
-public:
-  using CdrawnRect::Draw;
-  void Draw(CDC*) override { ++draws; }
-  int draws = 0;
-};
-
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 std::vector<Segment> Ring(int l, int t, int r, int b) {
   return {{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}};

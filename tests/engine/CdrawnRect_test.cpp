@@ -7,24 +7,12 @@
 #include "engine/CColorSquare.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "support/ArchiveTesting.h"
+#include "support/DrawProbe.h"
 #include "support/RecordedCalls.h"
 
 using gdi::RecordOp;
 
 namespace {
-
-// Counts the draws it gets and keeps the clip of the last one.
-class DrawProbe : public CdrawnRect {
-public:
-  using CdrawnRect::Draw;
-  void Draw(CDC* dc, const RECT* clip) override {
-    ++draws;
-    lastClip = clip;
-    CdrawnRect::Draw(dc, clip);
-  }
-  int draws = 0;
-  const RECT* lastClip = nullptr;
-};
 
 CdrawnRect Drawn(int l, int t, int r, int b) {
   CdrawnRect d;

@@ -129,3 +129,14 @@ TEST_F(TextBlock, SetSizeAndClearMessagesEmptyTheBlock) {
   block.ClearMessages();
   EXPECT_TRUE(Draw().empty());
 }
+
+TEST(CtextBlock, ABlockWithoutFontAttributesDrawsNothing) {
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  CtextBlock block;
+  block.SetRect(RECT{0, 0, 100, 20});
+  block.UnderLine(1);
+  block.Add(L"ab", 0.0, 0.0, kBlue, false);
+  block.Draw(&dc, nullptr);
+  EXPECT_TRUE(dc.Records().empty());
+}

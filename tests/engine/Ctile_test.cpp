@@ -6,24 +6,13 @@
 #include "engine/CtextBlock.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
+#include "support/DrawProbe.h"
 #include "support/RecordedCalls.h"
 
 namespace {
 
 CfontAttributes Arial() {
   return CfontAttributes(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial", 0);
-}
-
-// Counts its draws.
-class DrawProbe : public CdrawnRect {
-public:
-  using CdrawnRect::Draw;
-  void Draw(CDC*) override { ++draws; }
-  int draws = 0;
-};
-
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "platform/afx/CDialog.h"
@@ -140,6 +141,9 @@ T& ScriptedUser::Dialog::as() {
   if (!object) throw std::logic_error("the modal window is not of the class the script expects");
   return *object;
 }
+
+// Test messages show wide strings as text.
+inline void PrintTo(const CString& text, std::ostream* os) { *os << '"' << text.ToUtf8() << '"'; }
 
 // Adds the dialog templates of the tests (tests/support/TestDialogs.dlg with
 // tests/support/TestDialogIds.h) once per test program.

@@ -57,6 +57,15 @@ inline std::vector<_vx_data_peak> Make(const ChroSpec& spec) {
   return points;
 }
 
+// Three separated peaks on a sloped baseline with noise (sigma 2), 0..10 min.
+inline ChroSpec ThreePeaks() {
+  ChroSpec spec;
+  spec.baseline = {100.0, 20.0};
+  spec.peaks = {{2.0, 1000.0, 0.04}, {4.5, 600.0, 0.05}, {7.0, 300.0, 0.04}};
+  spec.noise = 2.0;
+  return spec;
+}
+
 // One absorbing component of a PDA run.
 struct Component {
   Gaussian elution;      // height: the band maximum at the apex, uAU

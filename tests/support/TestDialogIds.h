@@ -33,3 +33,19 @@ inline constexpr UINT IDD_TEST_PAGE_B = 30011;
 inline constexpr UINT IDC_PAGE_A_VALUE = 30201;
 inline constexpr UINT IDC_PAGE_A_ON = 30202;
 inline constexpr UINT IDC_PAGE_B_TEXT = 30211;
+
+// A dialog with two colour swatches in rectangle previews.
+inline constexpr UINT IDD_TEST_PREVIEW = 30003;
+inline constexpr UINT IDC_TEST_SWATCH = 30301;
+inline constexpr UINT IDC_TEST_EMPTY_SWATCH = 30302;
+inline constexpr UINT IDC_TEST_RECOLOR = 30303;
+
+// A dialog with one edit control of each kind of the control library.
+inline constexpr UINT IDD_TEST_EDITS = 30004;
+inline constexpr UINT IDC_TEST_MASS = 30401;
+inline constexpr UINT IDC_TEST_RANGES = 30402;
+inline constexpr UINT IDC_TEST_POINTS = 30403;
+inline constexpr UINT IDC_TEST_POINTS_SPIN = 30404;
+inline constexpr UINT IDC_TEST_TOLERANCE = 30405;
+inline constexpr UINT IDC_TEST_LABEL = 30406;
+inline constexpr UINT IDC_TEST_SCAN_FILTER = 30407;

@@ -1,25 +1,22 @@
-// Fonts for drawing tests: an Arial description, and a scope that creates it
-// on a device context (measuring its character size) and selects it.
+// Fonts for drawing tests: an Arial description, and a recording context
+// with such a font created (its character size measured) and selected.
 #pragma once
 
 #include "engine/CfontAttributes.h"
-#include "platform/afx/CDC.h"
+#include "platform/afx/CMetaFileDC.h"
 
 // Arial of `height` logical units (negative: the character height).
 CfontAttributes TestFont(int height);
 
-// Creates `font` on dc and keeps it selected until the scope ends.  On a
-// recording context without an attribute context a font of height -h
-// measures trunc(h / 1.4) x h per character.
-class SelectedFont {
+// A recording context without an attribute context, with `font` created on
+// it and selected while it lives.  A font of height -h then measures
+// trunc(h / 1.4) x h per character.
+class RecordingWithFont : public CMetaFileDC {
 public:
-  SelectedFont(CfontAttributes& font, CDC& dc);
-  ~SelectedFont();
-  SelectedFont(const SelectedFont&) = delete;
-  SelectedFont& operator=(const SelectedFont&) = delete;
+  explicit RecordingWithFont(CfontAttributes& font);
+  ~RecordingWithFont() override;
 
 private:
-  CDC& m_dc;
   CFont m_font;
-  CFont* m_pOld;
+  CFont* m_pOld = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rawfile/CRawfile.h"
+#include "support/PdaTableSpectra.h"
 #include "support/RawFixture.h"
 #include "support/SyntheticChromatogram.h"
 
@@ -13,21 +14,6 @@ namespace {
 
 using synthetic::Component;
 using synthetic::PdaSpec;
-
-class TableSpectra : public CSpectrumSource {
-public:
-  explicit TableSpectra(const PdaSpec& spec) : m_spec(spec), m_run(synthetic::MakePda(spec)) {}
-  bool ReadSpectrum(int scan, std::vector<double>& absorbance) const override {
-    if (scan < 1 || scan > m_spec.scans) return false;
-    absorbance = m_run[static_cast<size_t>(scan - 1)];
-    return true;
-  }
-  double ScanTime(int scan) const override { return m_spec.Time(scan); }
-
-private:
-  PdaSpec m_spec;
-  std::vector<std::vector<double>> m_run;
-};
 
 const Component kA{{1.0, 50000.0, 0.05}, 250.0, 15.0};
 const Component kB{{1.08, 40000.0, 0.05}, 310.0, 15.0};
@@ -51,7 +37,7 @@ double PurityOf(const std::vector<Component>& components, int apexScan, double t
   CPeakList peaks, envelope;
   peaks.Add(DetectedPeak(apexScan));
   CAnalysis analysis;
-  if (analysis.PeakPurity(peaks, envelope, TableSpectra(spec), threshold, coverage) == 0) return -1.0;
+  if (analysis.PeakPurity(peaks, envelope, PdaTableSpectra(spec), threshold, coverage) == 0) return -1.0;
   EXPECT_EQ(envelope.GetSize(), 1);
   EXPECT_EQ(envelope.GetAt(0)->Info().m_dPurity, peaks.GetAt(0)->Info().m_dPurity);
   if (envelopeOut) *envelopeOut = envelope;
@@ -96,7 +82,7 @@ TEST(PeakPurity, UnreadablePeaksAreSkipped) {
   backwards->Info().m_nStartScan = 120;
   backwards->Info().m_nEndScan = 80;
   peaks.Add(backwards);
-  EXPECT_EQ(CAnalysis().PeakPurity(peaks, envelope, TableSpectra(spec), 3000.0, 95.0), 0);
+  EXPECT_EQ(CAnalysis().PeakPurity(peaks, envelope, PdaTableSpectra(spec), 3000.0, 95.0), 0);
   EXPECT_TRUE(envelope.IsEmpty());
   EXPECT_EQ(CAnalysis().PeakPurity(peaks, envelope, static_cast<const CVirtualData*>(nullptr), 3000.0, 95.0), 0);
 }

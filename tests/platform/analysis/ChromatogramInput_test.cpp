@@ -9,10 +9,7 @@
 #include "support/SyntheticChromatogram.h"
 
 TEST(ChromatogramInput, DetectIntegrateAndCorrectAChromatogram) {
-  synthetic::ChroSpec spec;
-  spec.baseline = {100.0, 20.0};
-  spec.peaks = {{2.0, 1000.0, 0.04}, {4.5, 600.0, 0.05}, {7.0, 300.0, 0.04}};
-  spec.noise = 2.0;
+  const synthetic::ChroSpec spec = synthetic::ThreePeaks();
   CRawChro chro;
   for (const auto& p : synthetic::Make(spec)) chro.AppendReading(p);
 

@@ -11,16 +11,9 @@
 namespace {
 
 using synthetic::ChroSpec;
+using synthetic::ThreePeaks;
 using synthetic::Gaussian;
 
-// Three separated peaks on a sloped baseline with noise (sigma 2).
-ChroSpec ThreePeaks() {
-  ChroSpec spec;
-  spec.baseline = {100.0, 20.0};
-  spec.peaks = {{2.0, 1000.0, 0.04}, {4.5, 600.0, 0.05}, {7.0, 300.0, 0.04}};
-  spec.noise = 2.0;
-  return spec;
-}
 
 std::vector<_peak_info> Detect(const std::vector<_vx_data_peak>& pts, int algorithm,
                                const PeakDetectionInfo& info = PeakDetectionInfo()) {
@@ -200,5 +193,32 @@ TEST(PeakDetection, BadInputGivesNoPeaks) {
     const auto peaks = Detect(pts, algorithm);
     ASSERT_EQ(peaks.size(), 3u) << Name(algorithm);
     for (const auto& p : peaks) EXPECT_TRUE(std::isfinite(p.m_dArea));
+  }
+}
+
+TEST(PeakDetection, ExtremeSettingsStayInsideTheData) {
+  const auto pts = synthetic::Make(ThreePeaks());
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  PeakDetectionInfo info;
+  info.m_nSmoothingPoints = std::numeric_limits<int>::max();
+  info.m_nZephBaselineWindow = std::numeric_limits<int>::max();
+  info.m_nZephAreaTailExtension = std::numeric_limits<int>::max();
+  info.m_nZephSmoothingPoints = std::numeric_limits<int>::max();
+  info.m_nNoiseWindow = std::numeric_limits<int>::max();
+  info.m_dExpectedWidth = 1e300;
+  info.m_dSorrelPeakWidth = nan;
+  info.m_bConstrainPeakWidth = 1;
+  info.m_dTailingFactor = 1e300;
+  CCorvidEventList events;
+  events.Add({eCorvidBunching, 1, 0.0, 1e300, 0.0});
+  events.Add({eCorvidPeakWidth, 1, 5.0, -3.0, 0.0});
+  events.Add({eCorvidThreshold, 1, nan, 1.0, 0.0});
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    CGenericAnalysis analysis;
+    analysis.SetPeakDetectionInfo(info, _options(), events);
+    for (const auto& p : analysis.FindPeaks(pts.data(), static_cast<int>(pts.size()), algorithm)) {
+      EXPECT_GE(p.m_dStartTime, 0.0) << Name(algorithm);
+      EXPECT_LE(p.m_dEndTime, 10.0) << Name(algorithm);
+    }
   }
 }

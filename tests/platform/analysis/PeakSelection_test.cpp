@@ -10,14 +10,8 @@
 namespace {
 
 using synthetic::ChroSpec;
+using synthetic::ThreePeaks;
 
-ChroSpec ThreePeaks() {
-  ChroSpec spec;
-  spec.baseline = {100.0, 20.0};
-  spec.peaks = {{2.0, 1000.0, 0.04}, {4.5, 600.0, 0.05}, {7.0, 300.0, 0.04}};
-  spec.noise = 2.0;
-  return spec;
-}
 
 std::vector<double> ApexTimes(const std::vector<_peak_info>& peaks) {
   std::vector<double> t;

@@ -1,0 +1,84 @@
+#include "platform/rawfile/IsotopePattern.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+// Heaviest nominal shift followed; the patterns of ions up to a few
+// thousand u hold no group of note beyond it.
+constexpr size_t kMaxShift = 16;
+// Groups below this fraction of the total are dropped as the pattern grows.
+constexpr double kPrune = 1e-9;
+
+// Abundance and abundance-weighted mass of each nominal shift.
+struct Distribution {
+  std::vector<double> abundance{1.0};
+  std::vector<double> weightedMass{0.0};
+};
+
+// The isotopes of an element, lightest first.
+std::vector<const IsotopeData*> ElementIsotopes(const wchar_t* symbol) {
+  std::vector<const IsotopeData*> isotopes;
+  for (const IsotopeData& isotope : AllIsotopes())
+    if (std::wcscmp(isotope.symbol, symbol) == 0) isotopes.push_back(&isotope);
+  std::sort(isotopes.begin(), isotopes.end(),
+            [](const IsotopeData* a, const IsotopeData* b) { return a->massNumber < b->massNumber; });
+  return isotopes;
+}
+
+// Adds one atom drawn from `isotopes` (with the abundance of each).
+void AddAtom(Distribution& d, const std::vector<const IsotopeData*>& isotopes) {
+  const int lightest = isotopes.front()->massNumber;
+  size_t size = d.abundance.size();
+  for (const IsotopeData* isotope : isotopes) size = std::max(size, d.abundance.size() + (isotope->massNumber - lightest));
+  size = std::min(size, kMaxShift + 1);
+  Distribution next;
+  next.abundance.assign(size, 0.0);
+  next.weightedMass.assign(size, 0.0);
+  for (size_t k = 0; k < d.abundance.size(); ++k) {
+    if (d.abundance[k] <= 0.0) continue;
+    for (const IsotopeData* isotope : isotopes) {
+      const size_t to = k + static_cast<size_t>(isotope->massNumber - lightest);
+      if (to >= size) continue;
+      const double p = isotope->abundance;
+      next.abundance[to] += d.abundance[k] * p;
+      next.weightedMass[to] += (d.weightedMass[k] + d.abundance[k] * isotope->mass) * p;
+    }
+  }
+  for (size_t k = 0; k < size; ++k)
+    if (next.abundance[k] < kPrune) next.abundance[k] = next.weightedMass[k] = 0.0;
+  d = std::move(next);
+}
+
+void AddFixedMass(Distribution& d, double mass) {
+  for (size_t k = 0; k < d.abundance.size(); ++k) d.weightedMass[k] += d.abundance[k] * mass;
+}
+
+}  // namespace
+
+std::vector<IsotopePeak> ProtonatedIsotopePattern(const std::vector<FormulaTerm>& terms, int charge,
+                                                  double minAbundance) {
+  std::vector<IsotopePeak> peaks;
+  if (charge < 1 || terms.empty()) return peaks;
+  Distribution d;
+  for (const FormulaTerm& term : terms) {
+    if (!term.isotope || term.count <= 0) continue;
+    if (!IsCommonIsotope(*term.isotope)) {
+      for (int i = 0; i < term.count; ++i) AddFixedMass(d, term.isotope->mass);
+      continue;
+    }
+    const std::vector<const IsotopeData*> isotopes = ElementIsotopes(term.isotope->symbol);
+    for (int i = 0; i < term.count; ++i) AddAtom(d, isotopes);
+  }
+  const double proton = FindIsotope(L"H", 1)->mass - kElectronMass;
+  const double top = *std::max_element(d.abundance.begin(), d.abundance.end());
+  if (top <= 0.0) return peaks;
+  for (size_t k = 0; k < d.abundance.size(); ++k) {
+    const double relative = d.abundance[k] / top;
+    if (d.abundance[k] <= 0.0 || relative < minAbundance) continue;
+    const double mass = d.weightedMass[k] / d.abundance[k];
+    peaks.push_back({(mass + charge * proton) / charge, relative});
+  }
+  return peaks;
+}
