@@ -125,15 +125,15 @@ TEST_F(FloatTraceDraw, AnnotationsArePlacedAtTheirPoints) {
   labels.Add(&line, 1, 0, 0, 1.0, CtextLabel::xCentre, CtextLabel::yBottom, CtextLabel::alignCentre, 0, 0, 0, 1.0,
              50.0, 0, 0.0, 0.0, 0, nullptr, nullptr, nullptr);
   CfontAttributes font = TestFont(-10);
-  SelectedFont selected(font, dc);
+  RecordingWithFont recording(font);
   trace.SetFontAttributes(&font);
   trace.SetAnnotation(&labels);
   trace.SetLabelRect(RECT{0, 0, 60, 120});
-  trace.Draw(&dc);
+  trace.Draw(&recording);
   ASSERT_EQ(labels.Labels().size(), 1u);
   EXPECT_EQ(labels.Labels()[0].px, 20);
   EXPECT_EQ(labels.Labels()[0].py, 60);
-  const auto texts = recorded::Texts(dc);
+  const auto texts = recorded::Texts(recording);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts[0].text, L"apex");
 }
