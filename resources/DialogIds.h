@@ -36,3 +36,43 @@ inline constexpr UINT IDC_MARKER_HORIZONTAL = 4164;
 inline constexpr UINT IDC_MARKER_VERTICAL = 4166;
 inline constexpr UINT IDC_MARKER_LINE_SWATCH = 4167;
 inline constexpr UINT IDC_MARKER_FILL_SWATCH = 4168;
+
+// "Cell Size".  The template id is our choice.
+inline constexpr UINT IDD_CELL_SIZE = 4542;
+inline constexpr UINT IDC_CELL_WIDTH_BAR = 4188;
+inline constexpr UINT IDC_CELL_HEIGHT_BAR = 4189;
+inline constexpr UINT IDC_CELL_WIDTH_TEXT = 4190;
+inline constexpr UINT IDC_CELL_HEIGHT_TEXT = 4191;
+inline constexpr UINT IDC_CELL_PREVIEW = 4192;
+inline constexpr UINT IDC_CELL_DEFAULT_WIDTH = 4206;
+inline constexpr UINT IDC_CELL_DEFAULT_HEIGHT = 4207;
+
+// "Average Scan Filter Selection".  The template id is our choice.
+inline constexpr UINT IDD_AVERAGE_FILTER = 4543;
+inline constexpr UINT IDC_AVERAGE_FILTER = 4258;
+
+// "Choose Centroiding Algorithm".  The label ids 4250 and 4251 are our choice.
+inline constexpr UINT IDD_CENTROID_ALGORITHM = 4972;
+inline constexpr UINT IDC_CENT_ALGORITHM = 4973;
+inline constexpr UINT IDC_CENT_DESCRIPTION = 4974;
+inline constexpr UINT IDC_CENT_MERGE_WIDTH = 4975;
+inline constexpr UINT IDC_CENT_MERGE_LABEL = 4991;
+inline constexpr UINT IDC_CENT_RESOLUTION = 4245;
+inline constexpr UINT IDC_CENT_RESOLUTION_LABEL = 4246;
+inline constexpr UINT IDC_CENT_REPEATS = 4247;
+inline constexpr UINT IDC_CENT_POINTS = 4248;
+inline constexpr UINT IDC_CENT_NOISE_FILTER = 4249;
+inline constexpr UINT IDC_CENT_POINTS_LABEL = 4250;
+inline constexpr UINT IDC_CENT_REPEATS_LABEL = 4251;
+inline constexpr UINT IDC_CENT_NOISE_GROUP = 4252;
+
+// The text displays' range dialogs.  The template ids are our choice.
+inline constexpr UINT IDD_SCAN_HEADER_RANGE = 4544;
+inline constexpr UINT IDD_SCAN_FILTER_RANGE = 4545;
+inline constexpr UINT IDD_STATUS_LOG_RANGE = 4546;
+inline constexpr UINT IDD_TUNE_METHOD_RANGE = 4547;
+inline constexpr UINT IDC_SCAN_HEADER_TIME = 4224;
+inline constexpr UINT IDC_SCAN_FILTER_TIME = 4225;
+inline constexpr UINT IDC_TUNE_SEGMENT = 4242;
+inline constexpr UINT IDC_STATUS_LOG_TIME = 4856;
+inline constexpr UINT IDC_STATUS_LOG_DETECTOR = 4937;
