@@ -76,3 +76,70 @@ inline constexpr UINT IDC_SCAN_FILTER_TIME = 4225;
 inline constexpr UINT IDC_TUNE_SEGMENT = 4242;
 inline constexpr UINT IDC_STATUS_LOG_TIME = 4856;
 inline constexpr UINT IDC_STATUS_LOG_DETECTOR = 4937;
+
+// "Cascade Peak Detection Settings" and "ZEPH Peak Detection".
+inline constexpr UINT IDD_PEAK_DETECT = 4528;
+inline constexpr UINT IDD_ZEPH_PEAK_DETECT = 4900;
+inline constexpr UINT IDC_PEAK_SAVE_DEFAULT = 4267;
+inline constexpr UINT IDC_PEAK_LOAD_DEFAULT = 4268;
+inline constexpr UINT IDC_PEAK_WIDTH_LABEL = 4277;
+inline constexpr UINT IDC_PEAK_APPLY_ALL = 4279;
+inline constexpr UINT IDC_PEAK_VALLEY = 4352;
+inline constexpr UINT IDC_PEAK_CONSTRAIN = 4353;
+inline constexpr UINT IDC_PEAK_HEIGHT_LABEL = 4354;
+inline constexpr UINT IDC_PEAK_HEIGHT = 4355;
+inline constexpr UINT IDC_PEAK_TAILING_LABEL = 4356;
+inline constexpr UINT IDC_PEAK_TAILING = 4357;
+inline constexpr UINT IDC_PEAK_PERCENT = 4361;
+inline constexpr UINT IDC_PEAK_EDGE_THRESHOLD = 4362;
+inline constexpr UINT IDC_PEAK_WIDTH = 4363;
+inline constexpr UINT IDC_PEAK_ADVANCED = 4364;
+inline constexpr UINT IDC_PEAK_MIN_HEIGHT = 4365;
+inline constexpr UINT IDC_ZEPH_BASELINE_WINDOW = 4877;
+inline constexpr UINT IDC_ZEPH_AREA_NOISE = 4878;
+inline constexpr UINT IDC_ZEPH_PEAK_NOISE = 4879;
+
+// "Peak Purity Settings".
+inline constexpr UINT IDD_PEAK_PURITY = 4913;
+inline constexpr UINT IDC_PURITY_THRESHOLD = 4882;
+inline constexpr UINT IDC_PURITY_COVERAGE = 4883;
+inline constexpr UINT IDC_PURITY_APPLY_ALL = 4884;
+inline constexpr UINT IDC_PURITY_ENABLE = 4885;
+inline constexpr UINT IDC_PURITY_COVERAGE_LABEL = 4886;
+inline constexpr UINT IDC_PURITY_THRESHOLD_LABEL = 4887;
+inline constexpr UINT IDC_PURITY_WAVELENGTHS = 4888;
+inline constexpr UINT IDC_PURITY_WAVELENGTHS_LABEL = 4889;
+inline constexpr UINT IDC_PURITY_LIMIT = 4914;
+
+// "Map Ranges" of the map and of the ion map.
+inline constexpr UINT IDD_MAP_RANGES = 4516;
+inline constexpr UINT IDD_IONMAP_RANGES = 4870;
+inline constexpr UINT IDC_MAP_MASS = 4099;
+inline constexpr UINT IDC_MAP_TIME = 4100;
+inline constexpr UINT IDC_MAP_FILTER = 4266;
+inline constexpr UINT IDC_MAP_DETECTOR = 4851;
+inline constexpr UINT IDC_MAP_MASS_LABEL = 4852;
+inline constexpr UINT IDC_MAP_WAVELENGTH_LABEL = 4853;
+inline constexpr UINT IDC_MAP_FILTER_LABEL = 4854;
+inline constexpr UINT IDC_IONMAP_PARENT = 4871;
+inline constexpr UINT IDC_IONMAP_PRODUCT = 4872;
+inline constexpr UINT IDC_IONMAP_PARENT_FULL = 4873;
+inline constexpr UINT IDC_IONMAP_PRODUCT_FULL = 4874;
+inline constexpr UINT IDC_IONMAP_FILTER = 4875;
+
+// "Spectrum Ranges" of the processed spectrum.  The template id is our choice.
+inline constexpr UINT IDD_SPEC_RANGES = 4548;
+inline constexpr UINT IDC_SPEC_MASS = 4077;
+inline constexpr UINT IDC_SPEC_TIME = 4078;
+inline constexpr UINT IDC_SPEC_FILTER = 4081;
+inline constexpr UINT IDC_SPEC_FIX_SCALE = 4082;
+inline constexpr UINT IDC_SPEC_SCALE = 4083;
+inline constexpr UINT IDC_SPEC_AVERAGE = 4087;
+inline constexpr UINT IDC_SPEC_BACKGROUND_1 = 4229;
+inline constexpr UINT IDC_SPEC_BACKGROUND_2 = 4230;
+inline constexpr UINT IDC_SPEC_BACKGROUND_RANGE_1 = 4231;
+inline constexpr UINT IDC_SPEC_BACKGROUND_RANGE_2 = 4232;
+inline constexpr UINT IDC_SPEC_SMOOTHING = 4233;
+inline constexpr UINT IDC_SPEC_POINTS = 4235;
+inline constexpr UINT IDC_SPEC_SMOOTHER = 4236;
+inline constexpr UINT IDC_SPEC_POINTS_LABEL = 4261;

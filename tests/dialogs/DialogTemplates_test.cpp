@@ -11,7 +11,9 @@ namespace {
 
 void ExpectEveryControl(ScriptedUser::Dialog& d, const DialogTemplate& t) {
   for (const DialogControlTemplate& c : t.controls) {
-    if (c.id != -1) EXPECT_TRUE(d.exists(c.id)) << "template " << t.id << " control " << c.id;
+    if (c.id != -1) {
+      EXPECT_TRUE(d.exists(c.id)) << "template " << t.id << " control " << c.id;
+    }
   }
 }
 
