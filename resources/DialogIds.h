@@ -36,3 +36,172 @@ inline constexpr UINT IDC_MARKER_HORIZONTAL = 4164;
 inline constexpr UINT IDC_MARKER_VERTICAL = 4166;
 inline constexpr UINT IDC_MARKER_LINE_SWATCH = 4167;
 inline constexpr UINT IDC_MARKER_FILL_SWATCH = 4168;
+
+// "Cell Size" (template 4526).
+inline constexpr UINT IDD_CELL_SIZE = 4526;
+inline constexpr UINT IDC_CELL_WIDTH_BAR = 4188;
+inline constexpr UINT IDC_CELL_HEIGHT_BAR = 4189;
+inline constexpr UINT IDC_CELL_WIDTH_TEXT = 4190;
+inline constexpr UINT IDC_CELL_HEIGHT_TEXT = 4191;
+inline constexpr UINT IDC_CELL_PREVIEW = 4192;
+inline constexpr UINT IDC_CELL_DEFAULT_WIDTH = 4206;
+inline constexpr UINT IDC_CELL_DEFAULT_HEIGHT = 4207;
+
+// "Average Scan Filter Selection".  The template id is our choice.
+inline constexpr UINT IDD_AVERAGE_FILTER = 4543;
+inline constexpr UINT IDC_AVERAGE_FILTER = 4258;
+
+// "Choose Centroiding Algorithm".  The label ids 4250 and 4251 are our choice.
+inline constexpr UINT IDD_CENTROID_ALGORITHM = 4972;
+inline constexpr UINT IDC_CENT_ALGORITHM = 4973;
+inline constexpr UINT IDC_CENT_DESCRIPTION = 4974;
+inline constexpr UINT IDC_CENT_MERGE_WIDTH = 4975;
+inline constexpr UINT IDC_CENT_MERGE_LABEL = 4991;
+inline constexpr UINT IDC_CENT_RESOLUTION = 4245;
+inline constexpr UINT IDC_CENT_RESOLUTION_LABEL = 4246;
+inline constexpr UINT IDC_CENT_REPEATS = 4247;
+inline constexpr UINT IDC_CENT_POINTS = 4248;
+inline constexpr UINT IDC_CENT_NOISE_FILTER = 4249;
+inline constexpr UINT IDC_CENT_POINTS_LABEL = 4250;
+inline constexpr UINT IDC_CENT_REPEATS_LABEL = 4251;
+inline constexpr UINT IDC_CENT_NOISE_GROUP = 4252;
+
+// The text displays' range dialogs.  The template ids are our choice.
+inline constexpr UINT IDD_SCAN_HEADER_RANGE = 4544;
+inline constexpr UINT IDD_SCAN_FILTER_RANGE = 4545;
+inline constexpr UINT IDD_STATUS_LOG_RANGE = 4546;
+inline constexpr UINT IDD_TUNE_METHOD_RANGE = 4547;
+inline constexpr UINT IDC_SCAN_HEADER_TIME = 4224;
+inline constexpr UINT IDC_SCAN_FILTER_TIME = 4225;
+inline constexpr UINT IDC_TUNE_SEGMENT = 4242;
+inline constexpr UINT IDC_STATUS_LOG_TIME = 4856;
+inline constexpr UINT IDC_STATUS_LOG_DETECTOR = 4937;
+
+// "Cascade Peak Detection Settings" and "ZEPH Peak Detection".
+inline constexpr UINT IDD_PEAK_DETECT = 4528;
+inline constexpr UINT IDD_ZEPH_PEAK_DETECT = 4900;
+inline constexpr UINT IDC_PEAK_SAVE_DEFAULT = 4267;
+inline constexpr UINT IDC_PEAK_LOAD_DEFAULT = 4268;
+inline constexpr UINT IDC_PEAK_WIDTH_LABEL = 4277;
+inline constexpr UINT IDC_PEAK_APPLY_ALL = 4279;
+inline constexpr UINT IDC_PEAK_VALLEY = 4352;
+inline constexpr UINT IDC_PEAK_CONSTRAIN = 4353;
+inline constexpr UINT IDC_PEAK_HEIGHT_LABEL = 4354;
+inline constexpr UINT IDC_PEAK_HEIGHT = 4355;
+inline constexpr UINT IDC_PEAK_TAILING_LABEL = 4356;
+inline constexpr UINT IDC_PEAK_TAILING = 4357;
+inline constexpr UINT IDC_PEAK_PERCENT = 4361;
+inline constexpr UINT IDC_PEAK_EDGE_THRESHOLD = 4362;
+inline constexpr UINT IDC_PEAK_WIDTH = 4363;
+inline constexpr UINT IDC_PEAK_ADVANCED = 4364;
+inline constexpr UINT IDC_PEAK_MIN_HEIGHT = 4365;
+inline constexpr UINT IDC_ZEPH_BASELINE_WINDOW = 4877;
+inline constexpr UINT IDC_ZEPH_AREA_NOISE = 4878;
+inline constexpr UINT IDC_ZEPH_PEAK_NOISE = 4879;
+
+// "Peak Purity Settings".
+inline constexpr UINT IDD_PEAK_PURITY = 4913;
+inline constexpr UINT IDC_PURITY_THRESHOLD = 4882;
+inline constexpr UINT IDC_PURITY_COVERAGE = 4883;
+inline constexpr UINT IDC_PURITY_APPLY_ALL = 4884;
+inline constexpr UINT IDC_PURITY_ENABLE = 4885;
+inline constexpr UINT IDC_PURITY_COVERAGE_LABEL = 4886;
+inline constexpr UINT IDC_PURITY_THRESHOLD_LABEL = 4887;
+inline constexpr UINT IDC_PURITY_WAVELENGTHS = 4888;
+inline constexpr UINT IDC_PURITY_WAVELENGTHS_LABEL = 4889;
+inline constexpr UINT IDC_PURITY_LIMIT = 4914;
+
+// "Map Ranges" of the map and of the ion map.
+inline constexpr UINT IDD_MAP_RANGES = 4516;
+inline constexpr UINT IDD_IONMAP_RANGES = 4870;
+inline constexpr UINT IDC_MAP_MASS = 4099;
+inline constexpr UINT IDC_MAP_TIME = 4100;
+inline constexpr UINT IDC_MAP_FILTER = 4266;
+inline constexpr UINT IDC_MAP_DETECTOR = 4851;
+inline constexpr UINT IDC_MAP_MASS_LABEL = 4852;
+inline constexpr UINT IDC_MAP_WAVELENGTH_LABEL = 4853;
+inline constexpr UINT IDC_MAP_FILTER_LABEL = 4854;
+inline constexpr UINT IDC_IONMAP_PARENT = 4871;
+inline constexpr UINT IDC_IONMAP_PRODUCT = 4872;
+inline constexpr UINT IDC_IONMAP_PARENT_FULL = 4873;
+inline constexpr UINT IDC_IONMAP_PRODUCT_FULL = 4874;
+inline constexpr UINT IDC_IONMAP_FILTER = 4875;
+
+// "Spectrum Ranges" of the processed spectrum.  The template id is our choice.
+inline constexpr UINT IDD_SPEC_RANGES = 4548;
+inline constexpr UINT IDC_SPEC_MASS = 4077;
+inline constexpr UINT IDC_SPEC_TIME = 4078;
+inline constexpr UINT IDC_SPEC_FILTER = 4081;
+inline constexpr UINT IDC_SPEC_FIX_SCALE = 4082;
+inline constexpr UINT IDC_SPEC_SCALE = 4083;
+inline constexpr UINT IDC_SPEC_AVERAGE = 4087;
+inline constexpr UINT IDC_SPEC_BACKGROUND_1 = 4229;
+inline constexpr UINT IDC_SPEC_BACKGROUND_2 = 4230;
+inline constexpr UINT IDC_SPEC_BACKGROUND_RANGE_1 = 4231;
+inline constexpr UINT IDC_SPEC_BACKGROUND_RANGE_2 = 4232;
+inline constexpr UINT IDC_SPEC_SMOOTHING = 4233;
+inline constexpr UINT IDC_SPEC_POINTS = 4235;
+inline constexpr UINT IDC_SPEC_SMOOTHER = 4236;
+inline constexpr UINT IDC_SPEC_POINTS_LABEL = 4261;
+
+// The chromatogram option pages (Style, Color, Labels, Axis, Normalization).
+inline constexpr UINT IDD_CHRO_AXIS = 4505;
+inline constexpr UINT IDD_CHRO_COLOR = 4506;
+inline constexpr UINT IDD_CHRO_LABELS = 4507;
+inline constexpr UINT IDD_CHRO_NORM = 4508;
+inline constexpr UINT IDD_CHRO_STYLE = 4509;
+inline constexpr UINT IDC_CHRO_PREVIEW = 4061;
+inline constexpr UINT IDC_STYLE_BACKDROP = 4114;
+inline constexpr UINT IDC_STYLE_ELEVATION_TEXT = 4115;
+inline constexpr UINT IDC_STYLE_SKEW_TEXT = 4116;
+inline constexpr UINT IDC_STYLE_STACK = 4185;
+inline constexpr UINT IDC_STYLE_OVERLAY = 4186;
+inline constexpr UINT IDC_STYLE_SKEW = 4210;
+inline constexpr UINT IDC_STYLE_ELEVATION = 4212;
+inline constexpr UINT IDC_STYLE_SKEW_LABEL = 4396;
+inline constexpr UINT IDC_STYLE_ELEVATION_LABEL = 4400;
+inline constexpr UINT IDC_STYLE_3D_GROUP = 4401;
+inline constexpr UINT IDC_CHRO_POINT_TO_POINT = 4243;
+inline constexpr UINT IDC_CHRO_STICK = 4244;
+inline constexpr UINT IDC_CHRO_PLOT_COLOR_1 = 4126;
+inline constexpr UINT IDC_CHRO_PLOT_COLOR_8 = 4133;
+inline constexpr UINT IDC_COLOR_BACKDROP = 4147;
+inline constexpr UINT IDC_CHRO_PLOT_SWATCH_1 = 4169;
+inline constexpr UINT IDC_CHRO_PLOT_SWATCH_8 = 4176;
+inline constexpr UINT IDC_COLOR_BACKDROP_SWATCH = 4197;
+inline constexpr UINT IDC_CHRO_LABEL_BOXED = 4024;
+inline constexpr UINT IDC_CHRO_LABEL_SIZE = 4025;
+inline constexpr UINT IDC_CHRO_LABEL_FLAGS = 4026;
+inline constexpr UINT IDC_CHRO_LABEL_OFFSET = 4027;
+inline constexpr UINT IDC_CHRO_LABEL_ROTATED = 4028;
+inline constexpr UINT IDC_CHRO_LABEL_SCAN = 4029;
+inline constexpr UINT IDC_CHRO_LABEL_THRESHOLD = 4030;
+inline constexpr UINT IDC_CHRO_LABEL_TIME = 4031;
+inline constexpr UINT IDC_CHRO_LABEL_BASE_PEAK = 4227;
+inline constexpr UINT IDC_CHRO_LABEL_HEIGHT = 4271;
+inline constexpr UINT IDC_CHRO_LABEL_AREA = 4272;
+inline constexpr UINT IDC_CHRO_LABEL_NOISE = 4275;
+inline constexpr UINT IDC_CHRO_LABEL_DECIMALS = 4951;
+inline constexpr UINT IDC_CHRO_LABEL_NAME = 4956;
+inline constexpr UINT IDC_AXIS_X_SHOW = 4177;
+inline constexpr UINT IDC_AXIS_Y_SHOW = 4178;
+inline constexpr UINT IDC_AXIS_X_NAME = 4180;
+inline constexpr UINT IDC_AXIS_Y_NAME = 4181;
+inline constexpr UINT IDC_AXIS_X_OFFSET = 4202;
+inline constexpr UINT IDC_AXIS_Y_OFFSET = 4203;
+inline constexpr UINT IDC_AXIS_SPLIT_TIME = 4124;
+inline constexpr UINT IDC_AXIS_DIVISIONS = 5004;
+inline constexpr UINT IDC_CHRO_AXIS_FROM_DETECTOR = 4890;
+inline constexpr UINT IDC_CHRO_AXIS_CUSTOM = 4891;
+inline constexpr UINT IDC_CHRO_AXIS_PLOT = 4892;
+inline constexpr UINT IDC_CHRO_AXIS_PLOT_LABEL = 4916;
+inline constexpr UINT IDC_CHRO_AXIS_SEPARATE = 4929;
+inline constexpr UINT IDC_CHRO_AXIS_PLOT_SPIN = 4931;
+inline constexpr UINT IDC_CHRO_AXIS_ABSOLUTE = 4932;
+inline constexpr UINT IDC_CHRO_AXIS_RELATIVE = 4933;
+inline constexpr UINT IDC_NORM_RANGE = 4058;
+inline constexpr UINT IDC_CHRO_NORM_SUBSECTION = 4060;
+inline constexpr UINT IDC_CHRO_NORM_TIME_RANGE = 4204;
+inline constexpr UINT IDC_CHRO_NORM_ALL_TIMES = 4205;
+inline constexpr UINT IDC_NORM_AUTO = 4366;
+inline constexpr UINT IDC_NORM_INTENSITY = 4367;

@@ -79,13 +79,6 @@ int ChroSignal::UpperIndex(double t) const {
   return static_cast<int>(std::upper_bound(time.begin(), time.end(), t) - time.begin()) - 1;
 }
 
-int ChroSignal::NearestIndex(double t) const {
-  if (time.empty()) return -1;
-  const int hi = std::min(LowerIndex(t), Size() - 1);
-  const int lo = std::max(hi - 1, 0);
-  return std::fabs(time[static_cast<size_t>(lo)] - t) <= std::fabs(time[static_cast<size_t>(hi)] - t) ? lo : hi;
-}
-
 double ChroSignal::IntensityAt(double t) const {
   if (time.empty()) return 0.0;
   const int hi = LowerIndex(t);

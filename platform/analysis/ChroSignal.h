@@ -25,8 +25,6 @@ struct ChroSignal {
   int LowerIndex(double t) const;
   // Index of the last point at or before t (-1 when none).
   int UpperIndex(double t) const;
-  // Index of the point nearest to t (-1 for an empty signal).
-  int NearestIndex(double t) const;
   // Intensity interpolated at t, clamped to the end points.
   double IntensityAt(double t) const;
   // Points spanning `seconds` (at least 1).
