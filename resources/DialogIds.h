@@ -37,8 +37,8 @@ inline constexpr UINT IDC_MARKER_VERTICAL = 4166;
 inline constexpr UINT IDC_MARKER_LINE_SWATCH = 4167;
 inline constexpr UINT IDC_MARKER_FILL_SWATCH = 4168;
 
-// "Cell Size".  The template id is our choice.
-inline constexpr UINT IDD_CELL_SIZE = 4542;
+// "Cell Size" (template 4526).
+inline constexpr UINT IDD_CELL_SIZE = 4526;
 inline constexpr UINT IDC_CELL_WIDTH_BAR = 4188;
 inline constexpr UINT IDC_CELL_HEIGHT_BAR = 4189;
 inline constexpr UINT IDC_CELL_WIDTH_TEXT = 4190;
