@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct PenStroke {
   COLORREF colour;
   bool operator==(const PenStroke&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const PenStroke& s) {
+  return out << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") pen " << std::hex << s.colour
+             << std::dec;
+}
 
 inline std::vector<PenStroke> PenStrokes(const CMetaFileDC& dc) {
   std::vector<PenStroke> out;
