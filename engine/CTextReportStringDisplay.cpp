@@ -2,15 +2,16 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <cwctype>
 
 #include "engine/CfontAttributes.h"
 #include "platform/afx/CDC.h"
 
 namespace {
 
-// The C library's character classes in the C locale.
-bool IsLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+// The C library's wide character classes: defined for every UTF-16 unit.
+bool IsLetter(wchar_t c) { return std::iswalpha(static_cast<wint_t>(c)) != 0; }
+bool IsDigit(wchar_t c) { return std::iswdigit(static_cast<wint_t>(c)) != 0; }
 bool EndsGroup(wchar_t c) { return c != 0 && std::wcschr(L"=:,;)", c) != nullptr; }
 
 }  // namespace

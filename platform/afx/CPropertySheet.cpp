@@ -19,7 +19,10 @@ CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* pParentWnd, UINT iSelectPa
   m_psh.nStartPage = iSelectPage;
 }
 
-CPropertySheet::~CPropertySheet() { DestroyModalWindow(); }
+// The pages may be gone by now; they are touched only while the sheet runs.
+CPropertySheet::~CPropertySheet() {
+  if (GetSafeHwnd()) DestroyModalWindow();
+}
 
 CString CPropertySheet::Describe() const {
   CString text;

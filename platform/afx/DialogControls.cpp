@@ -162,6 +162,9 @@ HWND AfxCreateTemplateControl(const DialogControlTemplate& c, CWnd* parent, std:
   if (c.kind == Kind::Combo)
     if (auto* combo = dynamic_cast<CComboBox*>(CWnd::FromHandle(hwnd)))
       for (const CString& item : c.items) combo->AddString(item);
+  if (c.kind == Kind::List && (c.flags & F::CheckBoxes))
+    if (auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(hwnd)))
+      list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_CHECKBOXES);
   return hwnd;
 }
 

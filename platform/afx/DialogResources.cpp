@@ -36,6 +36,12 @@ const DialogTemplate* AfxFindDialogTemplate(UINT id) {
   return it == templates.end() ? nullptr : &it->second;
 }
 
+std::vector<UINT> AfxDialogTemplateIds() {
+  std::vector<UINT> ids;
+  for (const auto& entry : TheStore().templates) ids.push_back(entry.first);
+  return ids;
+}
+
 const std::vector<std::string>& AfxDialogTemplateErrors() { return TheStore().errors; }
 
 bool AfxAddDialogTemplates(std::string_view idHeaderText, std::string_view templateText,

@@ -12,6 +12,9 @@
 // The template with this id, or null when there is none.
 const DialogTemplate* AfxFindDialogTemplate(UINT id);
 
+// The ids of every template, in order.
+std::vector<UINT> AfxDialogTemplateIds();
+
 // Faults found in the compiled-in templates (empty when they are sound).
 const std::vector<std::string>& AfxDialogTemplateErrors();
 

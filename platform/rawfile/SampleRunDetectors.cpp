@@ -11,13 +11,6 @@ constexpr double kLowWavelength = 190.0;
 constexpr double kHighWavelength = 800.0;
 constexpr double kUVWavelength = 254.0;
 
-_vx_data_peak Point(double position, double intensity) {
-  _vx_data_peak point{};
-  point.position = position;
-  point.intensity = intensity;
-  return point;
-}
-
 // Absorbance of the eluate at a time and wavelength, mAU, without noise:
 // the compounds plus a baseline that rises with the organic solvent in the
 // far UV.
@@ -90,11 +83,8 @@ bool WritePump(Run& run) {
   run.pump = run.writer.AddController(ANALOG_DEVICE, settings);
   if (run.pump < 0) return false;
   for (double time : ScanTimes(run.Duration(), run.settings.pressurePerSecond)) {
-    // Water-acetonitrile mixtures are most viscous near 20 % acetonitrile;
-    // the pump adds a small ripple.
-    const double b = run.Gradient(time);
-    const double pressure = 210.0 + 140.0 * std::exp(-8.0 * (b - 0.2) * (b - 0.2)) - 60.0 * b +
-                            1.5 * std::sin(time * 60.0 * 6.98) + 0.4 * run.random.Normal();
+    // The pump adds a small ripple.
+    const double pressure = run.Pressure(time) + 1.5 * std::sin(time * 60.0 * 6.98) + 0.4 * run.random.Normal();
     RawScanData::Segment reading;
     reading.peaks.push_back(Point(1.0, pressure));
     if (!run.writer.AddScan(run.pump, Reading(time, PACKET_CHANNELS, std::move(reading)))) return false;

@@ -23,6 +23,25 @@ int Run::Segment(double time) const {
   return std::clamp(segment, 0, segments - 1);
 }
 
+double Run::Pressure(double time) const {
+  // Water-acetonitrile mixtures are most viscous near 20 % acetonitrile.
+  const double b = Gradient(time);
+  return 210.0 + 140.0 * std::exp(-8.0 * (b - 0.2) * (b - 0.2)) - 60.0 * b;
+}
+
+_vx_data_peak Point(double position, double intensity) {
+  _vx_data_peak point{};
+  point.position = position;
+  point.intensity = intensity;
+  return point;
+}
+
+CString Number(const wchar_t* format, double value) {
+  CString text;
+  text.Format(format, value);
+  return text;
+}
+
 std::vector<double> ScanTimes(double duration, double perSecond) {
   std::vector<double> times;
   if (perSecond <= 0.0 || duration <= 0.0) return times;

@@ -32,13 +32,6 @@ struct Precursor {
   double intensity;  // of the monoisotopic peak in the MS1 scan
 };
 
-_vx_data_peak Point(double position, double intensity) {
-  _vx_data_peak point{};
-  point.position = position;
-  point.intensity = intensity;
-  return point;
-}
-
 // A Gaussian profile peak sampled at a quarter of its width.
 void AddProfilePeak(std::vector<_vx_data_peak>& points, double mz, double height, double fwhm) {
   const double sigma = fwhm / 2.354820045;
@@ -53,12 +46,6 @@ void AddProfilePeak(std::vector<_vx_data_peak>& points, double mz, double height
 LabelPeak Label(double mz, double height, double resolution) {
   return LabelPeak{mz, static_cast<float>(height), static_cast<float>(resolution), 0.0f,
                    static_cast<float>(kNoiseLevel), 1, 0};
-}
-
-CString Number(const wchar_t* format, double value) {
-  CString text;
-  text.Format(format, value);
-  return text;
 }
 
 std::vector<CString> Trailer(int charge, double mz, double injection, double elapsed, int master,

@@ -24,7 +24,14 @@ struct Run {
   double Gradient(double time) const;
   // Tune segment of a time.
   int Segment(double time) const;
+  // Column pressure at a time without noise, bar.
+  double Pressure(double time) const;
 };
+
+// A point of a scan segment.
+_vx_data_peak Point(double position, double intensity);
+// A number formatted for a status, tune or trailer value.
+CString Number(const wchar_t* format, double value);
 
 // Scan times of a detector reading `perSecond` times a second.
 std::vector<double> ScanTimes(double duration, double perSecond);

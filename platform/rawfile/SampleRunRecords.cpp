@@ -8,12 +8,6 @@ namespace samplerun {
 
 namespace {
 
-CString Number(const wchar_t* format, double value) {
-  CString text;
-  text.Format(format, value);
-  return text;
-}
-
 // One status reading: label, format, nominal value and noise.
 struct Reading {
   const wchar_t* label;
@@ -68,10 +62,8 @@ bool WritePumpStatusLog(Run& run) {
   if (!run.writer.SetStatusLogHeader(run.pump, Texts(kPumpStatus))) return false;
   const double interval = run.settings.statusLogSeconds / 60.0;
   for (double time = 0.0; time <= run.Duration() + 1e-9; time += interval) {
-    const double b = run.Gradient(time);
-    const double pressure = 210.0 + 140.0 * std::exp(-8.0 * (b - 0.2) * (b - 0.2)) - 60.0 * b;
-    const std::vector<CString> values = {Number(L"%.3f", 0.300), Number(L"%.1f", 100.0 * b),
-                                         Number(L"%.1f", pressure + 0.4 * run.random.Normal()),
+    const std::vector<CString> values = {Number(L"%.3f", 0.300), Number(L"%.1f", 100.0 * run.Gradient(time)),
+                                         Number(L"%.1f", run.Pressure(time) + 0.4 * run.random.Normal()),
                                          Number(L"%.1f", 40.0 + 0.05 * run.random.Normal())};
     if (!run.writer.AddStatusLogEntry(run.pump, static_cast<float>(time), values)) return false;
   }

@@ -1,0 +1,69 @@
+#include "engine/ConnectedLine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Ccollision.h"
+#include "platform/afx/CMetaFileDC.h"
+#include "support/RecordedCalls.h"
+
+using recorded::Segment;
+
+namespace {
+
+const RECT kPlot{10, 10, 110, 110};
+
+std::vector<POINT> Moves(const CMetaFileDC& dc) {
+  std::vector<POINT> out;
+  for (const gdi::Record* r : recorded::Of(dc, gdi::RecordOp::MoveTo)) out.push_back(r->points[0]);
+  return out;
+}
+
+}  // namespace
+
+TEST(ConnectedLine, EntersOnTheLeftEdgeAndLeavesOnTheRight) {
+  CMetaFileDC dc;
+  dc.Create();
+  Ccollision skyline(10, 110, 110);
+  ConnectedLine line(&dc, kPlot, &skyline);
+  line.Point(0, 60);     // left of the plot: pending
+  line.Point(20, 40);    // enters at (10, trunc(60.5 - 10))
+  line.Point(130, 20);   // beyond the right edge: cut back onto it
+  const auto moves = Moves(dc);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[1].x, 10);
+  EXPECT_EQ(moves[1].y, 50);
+  const std::vector<Segment> expected = {{10, 50, 20, 40}, {20, 40, 110, 24}};
+  EXPECT_EQ(recorded::Segments(dc), expected);
+  EXPECT_EQ(line.LastX(), 110);
+  EXPECT_EQ(line.PenDownCount(), 3);
+  EXPECT_EQ(skyline.Above(10, 10), 39) << "the entry segment is in the skyline";
+  EXPECT_EQ(skyline.Above(60, 60), 23);
+}
+
+TEST(ConnectedLine, SteepEntryMovesOntoTheBottomEdge) {
+  CMetaFileDC dc;
+  dc.Create();
+  ConnectedLine line(&dc, kPlot, nullptr);
+  line.Point(0, 300);
+  line.Point(20, 0);  // the left-edge point (10, 150) lies below: moved along to y = bottom
+  const auto moves = Moves(dc);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[1].x, 13);
+  EXPECT_EQ(moves[1].y, 110);
+}
+
+TEST(ConnectedLine, ColumnsOfSeveralRecordsAreVerticalStrokes) {
+  CMetaFileDC dc;
+  dc.Create();
+  Ccollision skyline(10, 110, 110);
+  ConnectedLine line(&dc, kPlot, &skyline);
+  line.Point(20, 40);
+  line.Stroke(21, 50, 30, 70, 30);  // next column: straight into the stroke
+  line.Stroke(25, 60, 20, 60, 20);  // a gap: first to the column's first record
+  const std::vector<Segment> expected = {
+      {20, 40, 21, 70}, {21, 70, 21, 30}, {21, 30, 25, 60}, {25, 60, 25, 60}, {25, 60, 25, 20}};
+  EXPECT_EQ(recorded::Segments(dc), expected);
+  EXPECT_EQ(line.LastY(), 20);
+  EXPECT_EQ(skyline.Above(20, 21), 29);
+  EXPECT_EQ(skyline.Above(25, 25), 19);
+}
