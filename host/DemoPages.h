@@ -19,3 +19,5 @@ const std::vector<DemoPage>& DemoPages();
 // Page drawing functions, one file each.
 void DrawTestCard(CDC& dc);
 void DrawDrawablesPage(CDC& dc);
+void DrawChromatogramPage(CDC& dc);
+void DrawCentroidSpectrumPage(CDC& dc);
