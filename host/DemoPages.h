@@ -19,5 +19,6 @@ const std::vector<DemoPage>& DemoPages();
 // Page drawing functions, one file each.
 void DrawTestCard(CDC& dc);
 void DrawDrawablesPage(CDC& dc);
+void DrawTracesPage(CDC& dc);
 void DrawChromatogramPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
