@@ -20,8 +20,9 @@ CspecProcessed::CspecProcessed(const CspecProcessed& source) : CObject(source) {
     if (source.m_nUseMSnData) {
       CopyData(source, i);
     } else {
-      m_slots[static_cast<size_t>(i)].scan = std::make_unique<CRawScan>();
-      m_slots[static_cast<size_t>(i)].processingEnabled = source.m_slots[static_cast<size_t>(i)].processingEnabled;
+      Slot& s = m_slots[static_cast<size_t>(i)];
+      s.scan = std::make_unique<CRawScan>();
+      s.processingEnabled = source.m_slots[static_cast<size_t>(i)].processingEnabled;
     }
   }
   for (int i = 0; i < kSlots; ++i) {
@@ -35,8 +36,8 @@ CspecProcessed::CspecProcessed(const CspecProcessed& source) : CObject(source) {
   }
   m_nUseMSnData = source.m_nUseMSnData;
   m_nCurrent = source.m_nCurrent;
-  source.GetProcessingScanAndTime(m_nProcScan[0], m_nProcScan[1], m_nProcScan[2],
-                                  m_dProcStartTime, m_dProcEndTime);
+  source.GetProcessingScanAndTime(m_nProcScan[0], m_nProcScan[1], m_nProcScan[2], m_dProcStartTime,
+                                  m_dProcEndTime);
 }
 
 void CspecProcessed::CopyData(const CspecProcessed& source, int slot) {

@@ -82,7 +82,7 @@ TEST(CspecProcessed, SetDataArrayResults) {
     bool succeed;
     bool hasText;
     int result;
-    int changedAfter;  // the flag was set before
+    int changedAfter;     // the flag was set before
     const wchar_t* text;  // the slot's text was "old"
   };
   const Case cases[] = {
@@ -289,12 +289,14 @@ TEST(CspecProcessed, ProcessingScanAndTimeAreKept) {
   double start = -1.0;
   double end = -1.0;
   store.GetProcessingScanAndTime(values[0], values[1], values[2], start, end);
-  EXPECT_EQ((std::vector<double>{double(values[0]), double(values[1]), double(values[2]), start, end}),
-            (std::vector<double>{0, 0, 0, 0.0, 0.0}));
+  EXPECT_EQ(
+      (std::vector<double>{double(values[0]), double(values[1]), double(values[2]), start, end}),
+      (std::vector<double>{0, 0, 0, 0.0, 0.0}));
   store.SetProcessingScanAndTime(12, 10, 14, 3.25, 3.75);
   store.GetProcessingScanAndTime(values[0], values[1], values[2], start, end);
-  EXPECT_EQ((std::vector<double>{double(values[0]), double(values[1]), double(values[2]), start, end}),
-            (std::vector<double>{12, 10, 14, 3.25, 3.75}));
+  EXPECT_EQ(
+      (std::vector<double>{double(values[0]), double(values[1]), double(values[2]), start, end}),
+      (std::vector<double>{12, 10, 14, 3.25, 3.75}));
 }
 
 }  // namespace
