@@ -76,6 +76,10 @@ public:
 
   void Serialize(CArchive& ar) override;
 
+  // The newest marker, from which the markers can be walked through their
+  // next links; null for an empty list.
+  const CMarker* GetFirst() const { return m_pFirst; }
+
 private:
   // Deletes the markers for which pred holds (only the first with
   // firstOnly); 1 when one was deleted.

@@ -16,23 +16,23 @@ void ConnectedLine::Skyline(int x0, int x1, int y) {
 POINT ConnectedLine::EntryPoint(int x, int y) const {
   const POINT p = m_pending;
   const int left = m_plot.left;
-  const int yE = PixelOffset(p.y + 0.5 + double(left - p.x) / (x - p.x) * (y - p.y));
+  const int yE = TruncToPixel(p.y + 0.5 + double(left - p.x) / (x - p.x) * (y - p.y));
   if (yE < m_plot.top && y != yE)
-    return {PixelOffset(left + 0.5 + double(m_plot.top - yE) / (y - yE) * (x - left)), m_plot.top};
+    return {TruncToPixel(left + 0.5 + double(m_plot.top - yE) / (y - yE) * (x - left)), m_plot.top};
   if (yE > m_plot.bottom && y != yE)
-    return {PixelOffset(left + 0.5 + double(m_plot.bottom - yE) / (y - yE) * (x - left)), m_plot.bottom};
+    return {TruncToPixel(left + 0.5 + double(m_plot.bottom - yE) / (y - yE) * (x - left)), m_plot.bottom};
   return {left, yE};
 }
 
 POINT ConnectedLine::ExitPoint(int x, int y) const {
   const int right = m_plot.right;
   const int lastX = m_last.x, lastY = m_last.y;
-  y = PixelOffset(y + 0.5 + double(x - right) / (x - lastX) * (lastY - y));
+  y = TruncToPixel(y + 0.5 + double(x - right) / (x - lastX) * (lastY - y));
   x = right;
   if (y < m_plot.top && y != lastY)
-    return {PixelOffset(lastX + 0.5 + double(m_plot.top - lastY) / (y - lastY) * (x - lastX)), m_plot.top};
+    return {TruncToPixel(lastX + 0.5 + double(m_plot.top - lastY) / (y - lastY) * (x - lastX)), m_plot.top};
   if (y > m_plot.bottom && y != lastY)
-    return {PixelOffset(lastX + 0.5 + double(m_plot.bottom - lastY) / (y - lastY) * (x - lastX)), m_plot.bottom};
+    return {TruncToPixel(lastX + 0.5 + double(m_plot.bottom - lastY) / (y - lastY) * (x - lastX)), m_plot.bottom};
   return {x, y};
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/CcursorInput.h"
 #include "engine/CfontAttributes.h"
-#include "engine/PrintingContext.h"
+#include "engine/DeviceKind.h"
 #include "platform/afx/CDC.h"
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/MessageBox.h"
@@ -230,7 +230,7 @@ void CtextReport::GetReportAsString(wchar_t*& text) const {
 
 void CtextReport::Measure(CDC* dc, Layout& layout) const {
   layout.r = m_rect;
-  layout.printing = IsPrintingContext(dc);
+  layout.printing = IsPrintOrMetafile(dc);
   layout.s = layout.printing ? 0 : 2;
   const int cw = m_pFont->GetSize().cx;
   layout.lh = m_pFont->GetSize().cy;

@@ -20,7 +20,10 @@ void Ctrace::LockBase() {
   ++m_nBaseLocks;
 }
 
-void Ctrace::UnlockBase() { --m_nBaseLocks; }
+// An unlock without a lock is ignored, so that the next lock takes a value again.
+void Ctrace::UnlockBase() {
+  if (m_nBaseLocks > 0) --m_nBaseLocks;
+}
 
 void Ctrace::LockMin(double minimum) {
   if (m_nMinLocks++ == 0) m_dLockedMin = minimum;
@@ -31,7 +34,9 @@ void Ctrace::LockMin() {
   ++m_nMinLocks;
 }
 
-void Ctrace::UnlockMin() { --m_nMinLocks; }
+void Ctrace::UnlockMin() {
+  if (m_nMinLocks > 0) --m_nMinLocks;
+}
 
 int Ctrace::GetNumSegments() const { return 1; }
 

@@ -49,7 +49,7 @@ public:
   virtual COLORREF GetColor() const;
   // Counted locks: the first lock fixes the value (the given one, or the
   // current data maximum / minimum); nested locks keep it.  Callers balance
-  // locks and unlocks.
+  // locks and unlocks; an unlock without a lock is ignored.
   virtual void LockBase(double base);
   virtual void LockBase();
   virtual void UnlockBase();

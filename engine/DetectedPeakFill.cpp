@@ -44,7 +44,7 @@ private:
     if (t == m_s) return {x, y};
     const double c2 = y - t * x;
     const double xc = (c2 - m_c) / (m_s - t);
-    return {PixelOffset(xc + 0.5), PixelOffset(t * xc + c2 + 0.5)};
+    return {TruncToPixel(xc + 0.5), TruncToPixel(t * xc + c2 + 0.5)};
   }
 
   CDC* m_pDC;
@@ -86,7 +86,7 @@ void FillDetectedPeak(CDC* dc, const _vx_data_peak* start, const _vx_data_peak* 
   for (const _vx_data_peak* r = start; r <= end && r->position <= xTo;) {
     const PeakColumn col = MergePeakColumn(r, end, xTo, false, xFrom, xScale, amp);
     const int x = rect.left + col.px;
-    const int yb = PixelOffset(x * s + c);
+    const int yb = TruncToPixel(x * s + c);
     const int yMax = PeakRowOf(col.maxValue, low, yScale, rect.bottom);
     if (col.Single()) {
       walk.Point(x, yMax, yb);

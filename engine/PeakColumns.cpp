@@ -6,19 +6,11 @@
 
 namespace {
 
-constexpr double kPixelLimit = 1.0e9;
-
 double Drawn(const _vx_data_peak* r, Camplify* amplifier) {
   return amplifier ? r->intensity * amplifier->Factor(r->position) : r->intensity;
 }
 
 }  // namespace
-
-int PixelOffset(double value) {
-  if (!(value > -kPixelLimit)) return static_cast<int>(-kPixelLimit);  // also NaN
-  if (value > kPixelLimit) return static_cast<int>(kPixelLimit);
-  return static_cast<int>(value);
-}
 
 PeakColumn MergePeakColumn(const _vx_data_peak* r, const _vx_data_peak* stop, double xTo, bool strict, double xFrom,
                            double xScale, Camplify* amplifier) {

@@ -3,21 +3,18 @@
 // trace costs one stroke per column.
 #pragma once
 
+#include "engine/PixelTrunc.h"
 #include "platform/rawfile/PeakRecords.h"
 
 class Camplify;
 
-// A pixel offset from a double, truncated toward zero and held well inside
-// the int range (records far outside the plot stay far outside).
-int PixelOffset(double value);
-
 // The pixel column of a position: trunc((position - xFrom) x xScale).
 inline int PeakColumnOf(double position, double xFrom, double xScale) {
-  return PixelOffset((position - xFrom) * xScale);
+  return TruncToPixel((position - xFrom) * xScale);
 }
 // The pixel row of an intensity: bottom + trunc((intensity - low) x yScale).
 inline int PeakRowOf(double intensity, double low, double yScale, int bottom) {
-  return bottom + PixelOffset((intensity - low) * yScale);
+  return bottom + TruncToPixel((intensity - low) * yScale);
 }
 
 // The records of one pixel column.

@@ -19,3 +19,4 @@ const std::vector<DemoPage>& DemoPages();
 // Page drawing functions, one file each.
 void DrawTestCard(CDC& dc);
 void DrawDrawablesPage(CDC& dc);
+void DrawTracesPage(CDC& dc);

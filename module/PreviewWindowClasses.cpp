@@ -1,5 +1,6 @@
 #include "module/PreviewWindowClasses.h"
 
+#include "dialogs/CGridPreview.h"
 #include "dialogs/CRectPreview.h"
 #include "platform/afx/CWnd.h"
 #include "platform/win32/Cursor.h"
@@ -23,7 +24,7 @@ const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
       {L"CChroPreview", PendingPreviewWndProc},
       {L"CSpecPreview", PendingPreviewWndProc},
       {L"CMassListPreview", PendingPreviewWndProc},
-      {L"CGridPreview", PendingPreviewWndProc},
+      {L"CGridPreview", CGridPreview::WindowProcedure},
       {L"CRectPreview", &CRectPreview::WindowProcedure},
   }};
   return classes;

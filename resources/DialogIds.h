@@ -331,3 +331,44 @@ inline constexpr UINT IDC_MAP_NORM_PLOTS_GROUP = 4987;
 inline constexpr UINT IDC_MAP_NORM_GROUPING_GROUP = 4988;
 inline constexpr UINT IDC_MAP_BAND_WIDTH = 5008;
 // (4986 to 4988, the normalisation group boxes, are our choice.)
+
+// The spectrum range sheet: "Ranges" and "Automatic Processing".
+inline constexpr UINT IDD_SPEC_RANGES_PAGE = 4535;
+inline constexpr UINT IDD_SPEC_PROCESS_PAGE = 4536;
+inline constexpr UINT IDC_RANGES_DETECTOR = 4389;
+inline constexpr UINT IDC_SPEC_RANGES_MASS_LABEL = 4398;
+inline constexpr UINT IDC_SPEC_RANGES_WAVELENGTH_LABEL = 4399;
+inline constexpr UINT IDC_SPEC_RANGES_FILTER_TYPE_LABEL = 4400;
+inline constexpr UINT IDC_SPEC_RANGES_FILTER_LABEL = 4397;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_1_LABEL = 4408;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_2_LABEL = 4409;
+inline constexpr UINT IDC_RANGES_PLOTS = 4411;
+inline constexpr UINT IDC_RANGES_BROWSE = 4413;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_GROUP = 4419;
+inline constexpr UINT IDC_SPEC_RANGES_AVERAGE = 4422;
+inline constexpr UINT IDC_SPEC_RANGES_MASS = 4423;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_1 = 4424;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_2 = 4425;
+inline constexpr UINT IDC_SPEC_RANGES_SCAN_FILTER = 4426;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_RANGE_1 = 4427;
+inline constexpr UINT IDC_SPEC_RANGES_BACKGROUND_RANGE_2 = 4428;
+inline constexpr UINT IDC_SPEC_RANGES_RAW_FILE = 4429;
+inline constexpr UINT IDC_SPEC_RANGES_PROCESS_FILTER = 4430;
+inline constexpr UINT IDC_SPEC_RANGES_SCAN = 4867;
+inline constexpr UINT IDC_SPEC_RANGES_PROCESS = 4868;
+inline constexpr UINT IDC_SPEC_RANGES_RAW_FILE_LABEL = 4869;
+inline constexpr UINT IDC_SPEC_RANGES_FORMULA = 4939;
+inline constexpr UINT IDC_SPEC_RANGES_SIMULATION = 4940;
+inline constexpr UINT IDC_SPEC_RANGES_FORMULA_LABEL = 4941;
+inline constexpr UINT IDC_RANGES_DETECTOR_LABEL = 5000;
+inline constexpr UINT IDC_SPEC_RANGES_TIME_LABEL = 5001;
+inline constexpr UINT IDC_PROCESS_REFINE = 4380;
+inline constexpr UINT IDC_PROCESS_REFINE_WINDOW = 4381;
+inline constexpr UINT IDC_PROCESS_REFINE_NOISE = 4382;
+inline constexpr UINT IDC_PROCESS_USER_TOLERANCE = 4893;
+inline constexpr UINT IDC_PROCESS_MMU = 4895;
+inline constexpr UINT IDC_PROCESS_PPM = 4896;
+inline constexpr UINT IDC_PROCESS_TOLERANCE = 4897;
+inline constexpr UINT IDC_PROCESS_REFERENCE_PEAKS = 4910;
+inline constexpr UINT IDC_PROCESS_DECIMALS = 4923;
+// (4419, the background group box, is our choice.)

@@ -48,6 +48,11 @@ TEST(Ctrace, NestedLocksKeepTheFirstValueUntilAllAreUndone) {
   trace.UnlockMin();
   trace.UnlockMin();
   EXPECT_EQ(trace.GetMin(), -8.0);
+
+  // One unlock too many is ignored: the next lock takes its value again.
+  trace.UnlockBase();
+  trace.LockBase(3.0);
+  EXPECT_EQ(trace.GetBase(), 3.0);
 }
 
 TEST(Ctrace, ScalingModes) {
