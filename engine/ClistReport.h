@@ -46,6 +46,9 @@ public:
   int PosFinalPage() { return 0; }
 
   CtextReport* BaseTextReport() { return &m_Table; }
+  // The tile that lays out the heading block and the table; the list
+  // reports set its size in character columns and text lines.
+  Ctile* BaseTile() { return &m_Tile; }
   CtextBlock* Heading() { return &m_Heading; }
   // On the table and on the heading block.
   virtual void SuppressPrint(int suppress);
