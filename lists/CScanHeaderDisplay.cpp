@@ -104,8 +104,9 @@ int CScanHeaderDisplay::PanBelow() {
 }
 
 int CScanHeaderDisplay::SetScanRange(int first, int last) {
-  if (m_pRawfile == nullptr) return 0;
-  ClipScanRangeToFiles(m_pRawfile, first, last);
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return 0;
+  ClipScanRangeToFiles(file, first, last);
   if (first == m_nFirstScan && first == m_nLastScan) return 0;
   m_nFirstScan = m_nLastScan = first;
   m_bReportBuilt = 0;

@@ -30,9 +30,10 @@ CScanTypeDisplay::CScanTypeDisplay(const CScanTypeDisplay& source)
 
 void CScanTypeDisplay::Update() {
   m_bReportBuilt = 0;
-  if (m_pRawfile == nullptr) return;
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return;
   m_Filters.SetSize(0);
-  m_pRawfile->GetFilters(m_Filters, m_nFirstScan, m_nLastScan);
+  file->GetFilters(m_Filters, m_nFirstScan, m_nLastScan);
   m_bReportBuilt = 1;
 }
 
@@ -72,7 +73,8 @@ void CScanTypeDisplay::Draw(CDC* dc) {
 }
 
 int CScanTypeDisplay::PanBelow() {
-  if (m_pRawfile == nullptr || m_nFirstScan <= m_pRawfile->GetRunHeader().firstScan) return 0;
+  CRawfile* file = StreamFile();
+  if (file == nullptr || m_nFirstScan <= file->GetRunHeader().firstScan) return 0;
   --m_nFirstScan;
   --m_nLastScan;
   m_bReportBuilt = 0;
@@ -80,8 +82,9 @@ int CScanTypeDisplay::PanBelow() {
 }
 
 int CScanTypeDisplay::SetScanRange(int first, int last) {
-  if (m_pRawfile == nullptr) return 0;
-  ClipScanRangeToFiles(m_pRawfile, first, last);
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return 0;
+  ClipScanRangeToFiles(file, first, last);
   if (first == m_nFirstScan && last == m_nLastScan) return 0;
   m_nFirstScan = first;
   m_nLastScan = last;
@@ -90,19 +93,21 @@ int CScanTypeDisplay::SetScanRange(int first, int last) {
 }
 
 void CScanTypeDisplay::GetTimeRange(double* start, double* end) {
-  if (m_pRawfile == nullptr) return DefaultRange(start, end);
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return DefaultRange(start, end);
   if (m_bReportBuilt == 0) {
     *start = 1.0;
     *end = 1.001;
     return;
   }
-  *start = m_pRawfile->StartTime(m_nFirstScan);
-  *end = m_pRawfile->StartTime(m_nLastScan);
+  *start = file->StartTime(m_nFirstScan);
+  *end = file->StartTime(m_nLastScan);
 }
 
 int CScanTypeDisplay::RangeFull() {
-  if (m_pRawfile == nullptr) return 0;
-  const runheader& header = m_pRawfile->GetRunHeader();
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return 0;
+  const runheader& header = file->GetRunHeader();
   if (m_nFirstScan == header.firstScan && m_nLastScan == header.lastScan) return 0;
   return SetTimeRange(header.startTime, header.endTime);
 }
@@ -112,8 +117,9 @@ bool CScanTypeDisplay::ShowsScansAt(double start, double end) const {
 }
 
 int CScanTypeDisplay::RangeExpand() {
-  if (m_pRawfile == nullptr) return 0;
-  const runheader header = m_pRawfile->GetRunHeader();
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return 0;
+  const runheader header = file->GetRunHeader();
   double start = 0.0, end = 0.0;
   GetTimeRange(&start, &end);
   const bool full = m_nFirstScan == header.firstScan && m_nLastScan == header.lastScan;

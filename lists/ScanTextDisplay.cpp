@@ -21,7 +21,7 @@ void ScanTextDisplay::SetDataFile(CRawfile* file, const CDataObj& object) {
   m_DataObj.Copy(object);
   m_pRawfile = file;
   m_bReportBuilt = 0;
-  if (file != nullptr) ClipScanRangeToFiles(file, m_nFirstScan, m_nLastScan);
+  if (file != nullptr) ClipScanRangeToFiles(StreamFile(), m_nFirstScan, m_nLastScan);
 }
 
 void ScanTextDisplay::SetTheDataObj(const CDataObj& object) {
@@ -30,22 +30,28 @@ void ScanTextDisplay::SetTheDataObj(const CDataObj& object) {
 }
 
 int ScanTextDisplay::SetTimeRange(double start, double end) {
-  if (m_pRawfile == nullptr) return 0;
-  return SetScanRange(m_pRawfile->FindScanPosition(start), m_pRawfile->FindScanPosition(end));
+  CRawfile* file = StreamFile();
+  if (file == nullptr) return 0;
+  return SetScanRange(file->FindScanPosition(start), file->FindScanPosition(end));
 }
 
 int ScanTextDisplay::PanAbove() {
-  if (m_pRawfile == nullptr || m_nLastScan >= m_pRawfile->GetRunHeader().lastScan) return 0;
+  CRawfile* file = StreamFile();
+  if (file == nullptr || m_nLastScan >= file->GetRunHeader().lastScan) return 0;
   ++m_nFirstScan;
   ++m_nLastScan;
   m_bReportBuilt = 0;
   return 1;
 }
 
+CRawfile* ScanTextDisplay::StreamFile() const {
+  if (m_pRawfile != nullptr) m_pRawfile->SetVirtualDataObject(m_DataObj.DetectorType(), 1);
+  return m_pRawfile;
+}
+
 bool ScanTextDisplay::SelectStreamWithScans() const {
-  if (m_pRawfile == nullptr) return false;
-  m_pRawfile->SetVirtualDataObject(m_DataObj.DetectorType(), 1);
-  return m_pRawfile->NumScanIndexes() != 0;
+  CRawfile* file = StreamFile();
+  return file != nullptr && file->NumScanIndexes() != 0;
 }
 
 void ScanTextDisplay::CopyScanRange(const ScanTextDisplay& source) {

@@ -33,14 +33,17 @@ public:
   int SetTimeRange(double start, double end) override;
   // Both scans one up, unless the last is the run's last; 0 without a file.
   int PanAbove() override;
-  void GetTimeLimits(double* start, double* end) override { FileTimeRange(m_pRawfile, start, end); }
-  void GetMassRange(double* low, double* high) override { FileMassRange(m_pRawfile, low, high); }
-  void GetMassLimits(double* low, double* high) override { FileMassRange(m_pRawfile, low, high); }
+  void GetTimeLimits(double* start, double* end) override { FileTimeRange(StreamFile(), start, end); }
+  void GetMassRange(double* low, double* high) override { FileMassRange(StreamFile(), low, high); }
+  void GetMassLimits(double* low, double* high) override { FileMassRange(StreamFile(), low, high); }
   CursorInputType DisplayMainDataType() override { return CURSOR_MASS; }
 
 protected:
-  // Selects the data object's stream (controller 1); false without a file
-  // or when the stream has no scans.
+  // The file with the data object's stream (controller 1) made current, as
+  // drawing selects it: the users of a file share its current stream, so a
+  // command selects it again before it reads. Null without a file.
+  CRawfile* StreamFile() const;
+  // Selects the stream; false without a file or when it has no scans.
   bool SelectStreamWithScans() const;
   // The first and last scan and the 8 reserved bytes; loading clears the
   // report-built flag.
