@@ -5,6 +5,8 @@ const std::vector<DemoPage>& DemoPages() {
       {"testcard", 800, 600, DrawTestCard},
       {"drawables", 800, 600, DrawDrawablesPage},
       {"traces", 1000, 700, DrawTracesPage},
+      {"chromatogram-peaks", 800, 600, DrawChromatogramPage},
+      {"centroid-spectrum", 800, 600, DrawCentroidSpectrumPage},
   };
   return pages;
 }

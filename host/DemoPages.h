@@ -20,3 +20,5 @@ const std::vector<DemoPage>& DemoPages();
 void DrawTestCard(CDC& dc);
 void DrawDrawablesPage(CDC& dc);
 void DrawTracesPage(CDC& dc);
+void DrawChromatogramPage(CDC& dc);
+void DrawCentroidSpectrumPage(CDC& dc);
