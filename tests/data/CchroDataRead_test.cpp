@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/CDataObj.h"
+#include "data/QmatArray.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CSmoother.h"
 #include "support/ChroDataTesting.h"
@@ -258,6 +259,18 @@ TEST_F(ChroRead, SetMassRangeReplacesTheLastRangeAndRereadsValidData) {
   EXPECT_EQ(pda.GetTraceType(), TRACE_WAVELENGTH_RANGE);
 }
 
+TEST_F(ChroRead, ANewDataObjectClipsTheRangesToItsFile) {
+  TestChroData trace;
+  trace.EnableTrace(1);
+  trace.SetTraceMassRange(Ranges({{5.0, 8.0}, {100.0, 2000.0}}));
+  trace.SetTheDataObjToPlot(CDataObj(file.get(), MS_DEVICE));
+  const TraceRanges r = trace.GetTraceMassRange();
+  EXPECT_EQ(r.ranges[0].low, 50.0);
+  EXPECT_EQ(r.ranges[0].high, 1000.0);
+  EXPECT_EQ(r.ranges[1].low, 100.0);
+  EXPECT_EQ(r.ranges[1].high, 1000.0);
+}
+
 TEST_F(ChroRead, ResetVerticalTakesTheHighestPointInTheRange) {
   TestChroData trace;
   Attach(trace, MS_DEVICE);
@@ -290,6 +303,11 @@ TEST_F(ChroRead, QueriesOfTheStreamAndTimeRanges) {
   EXPECT_EQ(first, 5);
   EXPECT_EQ(last, 14);
   EXPECT_EQ(trace.NumScanHeaders(), 10);
+  QmatArray<CFilter> filters(3);
+  trace.GetFilters(filters);
+  const std::vector<CFilter> expected = file->GetFilterList(5, 14);
+  ASSERT_EQ(filters.GetSize(), static_cast<int>(expected.size()));
+  for (int i = 0; i < filters.GetSize(); ++i) EXPECT_EQ(filters.ElementAt(i), expected[static_cast<size_t>(i)]) << i;
 
   EXPECT_EQ(trace.GetTimeRangeFromScanRange(0, 600, a, b), 1);
   EXPECT_EQ(a, 1.0);
