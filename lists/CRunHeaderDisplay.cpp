@@ -44,7 +44,7 @@ void CRunHeaderDisplay::Update() {
 
 void CRunHeaderDisplay::Heading() {
   using namespace textheadings;
-  CtextBlock& block = *ClistReport::Heading();
+  CtextBlock& block = m_Heading;
   block.SetSize(50.0, 2.0);
   block.Add(FileTitle(m_pRawfile), 0.0, 0.0, kValueColour, false);
   const seqrowinfo& info = m_SeqRow.RowInfo();

@@ -37,8 +37,8 @@ void AddAmount(CtextReport& table, UINT label, double value) {
 }  // namespace
 
 CRunHeaderReport::CRunHeaderReport() {
-  BaseTile()->SetSize(50, 10);
-  BaseTile()->SetMinDrawingSize(50, 5);
+  m_Tile.SetSize(50, 10);
+  m_Tile.SetMinDrawingSize(50, 5);
 }
 
 CRunHeaderReport::CRunHeaderReport(const CRunHeaderReport& source) : ClistReport(source) {}
@@ -95,6 +95,6 @@ void CRunHeaderReport::ReportClear() {
   table.PosStart();
 }
 
-void CRunHeaderReport::HeadingClear() { ClistReport::Heading()->SetSize(35.0, 0.0); }
+void CRunHeaderReport::HeadingClear() { m_Heading.SetSize(35.0, 0.0); }
 
 void CRunHeaderReport::Serialize(CArchive& ar) { textstore::SerializeListReportPart(ar, *this); }

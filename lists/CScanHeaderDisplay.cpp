@@ -71,7 +71,7 @@ void CScanHeaderDisplay::ReadTrailer() {
 
 void CScanHeaderDisplay::Heading(int scan) {
   using namespace textheadings;
-  CtextBlock& block = *ClistReport::Heading();
+  CtextBlock& block = m_Heading;
   block.SetSize(35.0, 1.0);
   block.Add(FileTitle(m_pRawfile), 0.0, 0.0, kValueColour, false);
   block.Append(m_ScanLabel, 0.0, kLabelColour, false);

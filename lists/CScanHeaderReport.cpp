@@ -45,7 +45,7 @@ CScanHeaderReport::CScanHeaderReport() {
   LoadLabelStringsOnce(m_bLoadStrTblItems, {{&m_ScanLabel, textids::kNumberSign},
                                             {&m_StartTimelabel, textids::kRT},
                                             {&m_EndTimelabel, textids::kEndTime}});
-  BaseTile()->SetSize(35, 10);
+  m_Tile.SetSize(35, 10);
 }
 
 CScanHeaderReport::CScanHeaderReport(const CScanHeaderReport& source) : ClistReport(source) {}

@@ -39,7 +39,7 @@ void CScanTypeDisplay::Update() {
 
 void CScanTypeDisplay::Heading(int first, int last, double start, double end) {
   using namespace textheadings;
-  CtextBlock& block = *ClistReport::Heading();
+  CtextBlock& block = m_Heading;
   block.SetSize(35.0, 2.0);
   CString number;
   block.Add(FileTitle(m_pRawfile), 0.0, 0.0, kValueColour, false);

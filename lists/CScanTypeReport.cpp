@@ -16,7 +16,7 @@ CScanTypeReport::CScanTypeReport() {
                                             {&m_EndScanLabel, textids::kEndScan},
                                             {&m_StartTimeLabel, textids::kStartTime},
                                             {&m_EndTimeLabel, textids::kEndTime}});
-  BaseTile()->SetSize(35, 10);
+  m_Tile.SetSize(35, 10);
 }
 
 CScanTypeReport::CScanTypeReport(const CScanTypeReport& source) : ClistReport(source) {}

@@ -26,7 +26,7 @@ CString ReadingText(const CString& label, const CString& value) {
 CStatusLogReport::CStatusLogReport() {
   LoadLabelStringsOnce(m_bLoadStrTblItems,
                        {{&m_ScanLabel, textids::kNumberSign}, {&m_StatusTimelabel, textids::kStatusLogTime}});
-  BaseTile()->SetSize(35, 10);
+  m_Tile.SetSize(35, 10);
 }
 
 CStatusLogReport::CStatusLogReport(const CStatusLogReport& source) : ClistReport(source) {}
@@ -63,7 +63,7 @@ void CStatusLogReport::ReportClear() {
 
 void CStatusLogReport::Heading(int entry, double) {
   using namespace textheadings;
-  CtextBlock& block = *ClistReport::Heading();
+  CtextBlock& block = m_Heading;
   block.SetSize(35.0, 1.0);
   block.Add(m_ScanLabel, 0.0, 0.0, kLabelColour, false);
   CString number;
@@ -73,6 +73,6 @@ void CStatusLogReport::Heading(int entry, double) {
   block.Append(FormatRetentionTime(static_cast<double>(m_fStatusLogTime)), kValueGap, kValueColour, false);
 }
 
-void CStatusLogReport::HeadingClear() { ClistReport::Heading()->SetSize(35.0, 0.0); }
+void CStatusLogReport::HeadingClear() { m_Heading.SetSize(35.0, 0.0); }
 
 void CStatusLogReport::Serialize(CArchive& ar) { textstore::SerializeListReportPart(ar, *this); }

@@ -54,7 +54,7 @@ void CTuneMethodDisplay::Update() {
 }
 
 void CTuneMethodDisplay::Heading(int n) {
-  CtextBlock& block = *ClistReport::Heading();
+  CtextBlock& block = m_Heading;
   block.SetSize(35.0, 2.0);
   block.Add(textheadings::FileTitle(m_pRawfile), 0.0, 0.0, textheadings::kValueColour, false);
   block.Add(m_SegmentLabel, 0.0, 1.0, textheadings::kLabelColour, false);

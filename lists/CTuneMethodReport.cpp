@@ -16,7 +16,7 @@ constexpr int kCellCharacters = 79;
 
 CTuneMethodReport::CTuneMethodReport() {
   LoadLabelStringsOnce(m_bLoadStrTblItems, {{&m_SegmentLabel, textids::kSegment}});
-  BaseTile()->SetSize(43, 10);
+  m_Tile.SetSize(43, 10);
 }
 
 CTuneMethodReport::CTuneMethodReport(const CTuneMethodReport& source) : ClistReport(source) {}
@@ -45,6 +45,6 @@ void CTuneMethodReport::ReportClear(const CString& text) {
   table.AddRow(cells, nullptr, nullptr);
 }
 
-void CTuneMethodReport::HeadingClear() { ClistReport::Heading()->SetSize(35.0, 0.0); }
+void CTuneMethodReport::HeadingClear() { m_Heading.SetSize(35.0, 0.0); }
 
 void CTuneMethodReport::Serialize(CArchive& ar) { textstore::SerializeListReportPart(ar, *this); }

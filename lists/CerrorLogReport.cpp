@@ -24,7 +24,7 @@ CString ErrorTime(float minutes) {
 
 }  // namespace
 
-CerrorLogReport::CerrorLogReport() { BaseTile()->SetSize(35, 10); }
+CerrorLogReport::CerrorLogReport() { m_Tile.SetSize(35, 10); }
 
 CerrorLogReport::CerrorLogReport(const CerrorLogReport& source) : ClistReport(source) {}
 

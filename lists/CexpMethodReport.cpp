@@ -36,7 +36,7 @@ bool Fail(IStream* stream) {
 
 }  // namespace
 
-CexpMethodReport::CexpMethodReport() { BaseTile()->SetSize(35, 10); }
+CexpMethodReport::CexpMethodReport() { m_Tile.SetSize(35, 10); }
 
 CexpMethodReport::CexpMethodReport(const CexpMethodReport& source)
     : ClistReport(source), m_nReserved(source.m_nReserved), m_nCurrentMethod(source.m_nCurrentMethod) {}
@@ -166,7 +166,7 @@ void CexpMethodReport::Create() {
 
 void CexpMethodReport::Heading() {
   if (m_pRawfile == nullptr) return;
-  CtextBlock& block = *ClistReport::Heading();
+  CtextBlock& block = m_Heading;
   if (m_nMethodCount == 0) {
     block.SetSize(35.0, 0.0);
     return;
