@@ -71,10 +71,6 @@ bool Cgrid::Inside(int row, int column) const {
   return row >= 0 && row < Rows() && column >= 0 && column < Columns();
 }
 
-bool Cgrid::Shown(const GridEntry& cell) const {
-  return &cell == &Current() || (cell.m_bHidden == 0 && Current().m_bZoomFullSize == 0);
-}
-
 // Clients.
 
 void Cgrid::SetClient(int row, int column, CgridClient* client) {

@@ -201,9 +201,6 @@ private:
   bool Inside(int row, int column) const;
   int Rows() const { return m_Settings.rows; }
   int Columns() const { return m_Settings.columns; }
-  // A cell is shown when it is current, or not hidden while the current one
-  // is not zoomed to full size.
-  bool Shown(const GridEntry& cell) const;
   int CellCount() const { return Rows() * Columns(); }
   std::unique_ptr<GridEntry> NewCell() const;
   void MakeCells();

@@ -46,7 +46,6 @@ public:
   int PosFinalPage() { return 0; }
 
   CtextReport* BaseTextReport() { return &m_Table; }
-  CtextBlock* Heading() { return &m_Heading; }
   // On the table and on the heading block.
   virtual void SuppressPrint(int suppress);
 
@@ -54,16 +53,19 @@ public:
   // holds the border's fields alone); the font stores nothing.
   void Serialize(CArchive& ar) override;
 
+protected:
+  // The parts the list reports fill: the font, the table, the tile that
+  // lays them out and the heading block above the table.
+  CfontAttributes m_FontAttributes;
+  CtextReport m_Table;
+  Ctile m_Tile;
+  CtextBlock m_Heading;
+
 private:
   // Reads the face and size range from the registry once per process,
   // putting back defaults for missing or unreasonable values.
   static void ReadFontSettings();
   void ApplyFontSettings();
-
-  CfontAttributes m_FontAttributes;
-  CtextReport m_Table;
-  Ctile m_Tile;
-  CtextBlock m_Heading;
 
   static double s_dMinFontSize;  // fraction of an inch
   static double s_dMaxFontSize;

@@ -3,6 +3,7 @@
 // DemoPages.cpp; the demo writes NAME.png, NAME.pdf and NAME.svg for it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CDC;
@@ -12,6 +13,8 @@ struct DemoPage {
   int width;         // layout size in pixels at 96 dpi
   int height;
   void (*draw)(CDC& dc);
+  // Writes further files of the page into the directory; false on failure.
+  bool (*writeFiles)(const std::string& directory) = nullptr;
 };
 
 const std::vector<DemoPage>& DemoPages();
@@ -22,3 +25,5 @@ void DrawDrawablesPage(CDC& dc);
 void DrawTracesPage(CDC& dc);
 void DrawChromatogramPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
+void DrawGridPage(CDC& dc);
+bool WriteGridTableText(const std::string& directory);

@@ -51,5 +51,6 @@ bool RenderDemoPage(const DemoPage& page, const std::string& directory) {
   const bool png = RenderPng(page, base + ".png");
   const bool pdf = RenderPdf(page, base + ".pdf");
   const bool svg = RenderSvg(page, base + ".svg");
-  return png && pdf && svg;
+  const bool files = page.writeFiles == nullptr || page.writeFiles(directory) || Fail(directory + " files");
+  return png && pdf && svg && files;
 }

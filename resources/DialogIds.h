@@ -372,3 +372,34 @@ inline constexpr UINT IDC_PROCESS_TOLERANCE = 4897;
 inline constexpr UINT IDC_PROCESS_REFERENCE_PEAKS = 4910;
 inline constexpr UINT IDC_PROCESS_DECIMALS = 4923;
 // (4419, the background group box, is our choice.)
+
+// The utility library's peak-detection dialogs: the advanced Cascade
+// settings, the advanced ZEPH settings and the timed events.  All ids are
+// our choice.
+inline constexpr UINT IDD_CHROM_ADVANCED = 6100;
+inline constexpr UINT IDC_ADV_BASELINE_POINTS = 6101;
+inline constexpr UINT IDC_ADV_MIN_POINTS = 6102;
+inline constexpr UINT IDC_ADV_NOISE_RMS = 6103;
+inline constexpr UINT IDC_ADV_NOISE_REJECTION = 6104;
+inline constexpr UINT IDC_ADV_VALLEY_SN = 6105;
+inline constexpr UINT IDC_ADV_MIN_WIDTH = 6106;
+inline constexpr UINT IDC_ADV_EDGE_FLATNESS = 6107;
+inline constexpr UINT IDC_ADV_MAX_PEAKS = 6108;
+inline constexpr UINT IDC_ADV_AREA_THRESHOLD = 6109;
+inline constexpr UINT IDC_ADV_MIN_SN = 6110;
+inline constexpr UINT IDD_ZEPH_ADVANCED = 6120;
+inline constexpr UINT IDC_ZADV_MIN_WIDTH = 6121;
+inline constexpr UINT IDC_ZADV_MULTIPLET = 6122;
+inline constexpr UINT IDC_ZADV_TAIL = 6123;
+inline constexpr UINT IDC_ZADV_SMOOTHING = 6124;
+inline constexpr UINT IDC_ZADV_NOISE_RMS = 6125;
+inline constexpr UINT IDD_TIMED_EVENTS = 6140;
+inline constexpr UINT IDC_EVENTS_LIST = 6141;
+inline constexpr UINT IDC_EVENTS_KIND = 6142;
+inline constexpr UINT IDC_EVENTS_TIME = 6143;
+inline constexpr UINT IDC_EVENTS_VALUE = 6144;
+inline constexpr UINT IDC_EVENTS_ON = 6145;
+inline constexpr UINT IDC_EVENTS_END = 6146;
+inline constexpr UINT IDC_EVENTS_ADD = 6147;
+inline constexpr UINT IDC_EVENTS_DELETE = 6148;
+inline constexpr UINT IDC_EVENTS_VALUE_LABEL = 6149;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Cchro.h"
 #include "engine/CcursorRegion.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
@@ -119,4 +120,33 @@ TEST(CcursorPick, EveryFigureDrawnTwiceLeavesTheScreenAsItWas) {
       EXPECT_EQ(screen.GetROP2(), R2_COPYPEN);
     }
   }
+}
+
+TEST(CcursorPick, PeakFiguresRunBetweenTheNearestPeaks) {
+  // Peaks at x 20, 60 and 100: pixels 30, 70 and 110 of the region.
+  _vx_data_peak peaks[3] = {};
+  const double at[3][2] = {{20.0, 500.0}, {60.0, 1500.0}, {100.0, 1000.0}};
+  for (int i = 0; i < 3; ++i) {
+    peaks[i].position = at[i][0];
+    peaks[i].intensity = at[i][1];
+  }
+  Cchro trace;
+  trace.SetPeaks(peaks, 3, nullptr, 0, nullptr);
+  CcursorRegion region = Graph();
+  CcursorPick pick;
+  double x = 62.0;
+  EXPECT_EQ(pick.TraceY(&x), 0.0) << "no trace yet";
+  for (CcursorPick::Style style : {CcursorPick::PEAK_PICK, CcursorPick::PEAK_TO_PEAK}) {
+    CRasterDC screen(300, 300);
+    Background(screen);
+    const std::vector<uint32_t> before = screen.Pixels();
+    pick.Start(&screen, &region, &trace, CPoint(33, 180), CPoint(33, 180), style, Csymbol::circle);
+    pick.Move(&screen, CPoint(75, 120));
+    // From the start's apex (30, 150) to the picked peak (70, 50).
+    EXPECT_NE(screen.PixelAt(30, 151), before[151 * 300 + 30]);
+    EXPECT_NE(screen.PixelAt(70, 80), before[80 * 300 + 70]);
+    EXPECT_EQ(pick.End(&screen, nullptr, nullptr), style);
+    EXPECT_EQ(screen.Pixels(), before);
+  }
+  EXPECT_EQ(pick.TraceY(&x), 1500.0);
 }

@@ -1,0 +1,90 @@
+#include "charts/CDeltaSpec.h"
+
+#include "platform/registry/CKRegKey.h"
+#include "platform/win32/Registry.h"
+
+namespace {
+
+constexpr const wchar_t* kFontNameValue = L"Kstrl_ProporPitchFontName";
+constexpr const wchar_t* kFontMinValue = L"Kstrl_ProporPitchFontMinSize";
+constexpr const wchar_t* kFontMaxValue = L"Kstrl_ProporPitchFontMaxSize";
+constexpr const wchar_t* kDefaultFace = L"Arial";
+constexpr double kDefaultMinSize = 0.084;  // fractions of an inch
+constexpr double kDefaultMaxSize = 0.133;
+constexpr double kLowestSize = 1.0 / 18.0;
+constexpr double kHighestSize = 5.0 / 9.0;
+constexpr UINT kDefaultTitle = 4777;  // "Raw data - Library entry"
+
+CfontAttributes PageFont() {
+  return CfontAttributes(-10, 0, 0, 0, 400, 0, 0, 0, 0, 4, 0, 2, 36, kDefaultFace, 9);
+}
+
+void ReadOrWriteBack(CKRegKey& key, const wchar_t* name, double& value, double fallback) {
+  if (key.ReadDouble(name, value)) return;
+  value = fallback;
+  key.WriteDouble(name, value);
+}
+
+}  // namespace
+
+double CDeltaSpec::m_dMinFontSize = kDefaultMinSize;
+double CDeltaSpec::m_dMaxFontSize = kDefaultMaxSize;
+
+CDeltaSpec::CDeltaSpec()
+    : m_Font(PageFont()),
+      m_Tile(60, 20, 50, 12, kDefaultMinSize, kDefaultMaxSize, &m_Font, &m_Heading, &m_Graph, nullptr),
+      m_Heading(0.0, 0.0, &m_Font),
+      m_Border(2, &m_Tile) {
+  m_Graph.SetFontAttributes(&m_Font);
+  m_sTitle.LoadString(kDefaultTitle);
+  if (!m_bRegistryParmsReadOnce) ReadRegistryFont();
+  m_Tile.SetFontSizes(m_dMinFontSize, m_dMaxFontSize);
+  m_Font.SetFont(m_sFontName);
+}
+
+void CDeltaSpec::ReadRegistryFont() {
+  CKRegKey key(HKEY_CURRENT_USER, L"Global", 1, 0);
+  if (!key.ReadStr(kFontNameValue, m_sFontName)) {
+    m_sFontName = kDefaultFace;
+    key.WriteStr(kFontNameValue, m_sFontName);
+  }
+  ReadOrWriteBack(key, kFontMinValue, m_dMinFontSize, kDefaultMinSize);
+  ReadOrWriteBack(key, kFontMaxValue, m_dMaxFontSize, kDefaultMaxSize);
+  const bool reasonable =
+      kLowestSize <= m_dMinFontSize && m_dMinFontSize <= m_dMaxFontSize && m_dMaxFontSize <= kHighestSize;
+  if (!reasonable) {
+    m_dMinFontSize = kDefaultMinSize;
+    m_dMaxFontSize = kDefaultMaxSize;
+    key.WriteDouble(kFontMinValue, m_dMinFontSize);
+    key.WriteDouble(kFontMaxValue, m_dMaxFontSize);
+  }
+  m_bRegistryParmsReadOnce = 1;
+}
+
+void CDeltaSpec::SetFontAttributes(const CString& face, double minSize, double maxSize) {
+  m_sFontName = face;
+  m_dMinFontSize = minSize;
+  m_dMaxFontSize = maxSize;
+  m_Tile.SetFontSizes(minSize, maxSize);
+  m_Font.SetFont(face);
+}
+
+void CDeltaSpec::SetTitle(const CString& text, int lines) {
+  m_sTitle = text;
+  m_nTitleLines = lines;
+}
+
+void CDeltaSpec::Heading(CtextBlock& block) {
+  if (m_nTitleLines < 1) {
+    block.SetSize(0.0, 0.0);
+    return;
+  }
+  block.SetSize(60.0, m_nTitleLines);
+  block.Add(m_sTitle, -1.0, 0.0, RGB(0, 0, 0), false);
+}
+
+void CDeltaSpec::Draw(CDC* dc) {
+  Heading(m_Heading);
+  m_Border.SetRect(m_rect);
+  m_Border.Draw(dc);
+}

@@ -1,0 +1,7 @@
+#include "data/SimulationParams.h"
+
+SimulationParams CopyForSlot(const SimulationParams& params) {
+  SimulationParams copy = params;
+  copy.values.notCopied = 0;
+  return copy;
+}

@@ -1,0 +1,8 @@
+#include "engine/CchroMapTrace.h"
+
+int CchroMapTrace::GetDataLength() const {
+  const float* data = nullptr;
+  int count = 0;
+  GetData(&data, &count);
+  return count;
+}

@@ -1,0 +1,175 @@
+#include "charts/ChroDisplayBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/afx/CArchiveException.h"
+#include "support/ArchiveTesting.h"
+
+namespace {
+
+template <class T>
+T At(const Bytes& bytes, size_t offset) {
+  T v;
+  std::memcpy(&v, bytes.data() + offset, sizeof v);
+  return v;
+}
+
+template <class T>
+void Put(Bytes& bytes, size_t offset, T v) {
+  std::memcpy(bytes.data() + offset, &v, sizeof v);
+}
+
+Bytes Stored(const ChroDisplayBlock& block) {
+  return StoreToBytes([&](CArchive& ar) { block.Store(ar); });
+}
+
+ChroDisplayBlock Loaded(const Bytes& bytes, UINT schema) {
+  ChroDisplayBlock block;
+  LoadFromBytes(bytes, [&](CArchive& ar) { block.Load(ar, schema); });
+  return block;
+}
+
+TEST(ChroDisplayBlock, NewBlockAnswersItsDefaults) {
+  const ChroDisplayBlock block;
+  int enabled = -1, points = -1;
+  SmoothingTypes type = SMOOTHING_GAUSSIAN;
+  block.GetSmoothingParameters(enabled, type, points);
+  EXPECT_EQ(enabled, 0);
+  EXPECT_EQ(type, SMOOTHING_BOXCAR);
+  EXPECT_EQ(points, 7);
+
+  int on = -1, order = -1, below = -1, flatten = -1, overlay = -1;
+  double tolerance = -1.0;
+  block.GetBackgroundSubtractionParameters(&on, &order, &below, &tolerance, &flatten, &overlay);
+  EXPECT_EQ(on, 0);
+  EXPECT_EQ(order, 2);
+  EXPECT_EQ(below, 10);
+  EXPECT_DOUBLE_EQ(tolerance, 0.01);
+  EXPECT_EQ(flatten, 0);
+  EXPECT_EQ(overlay, 1);
+  EXPECT_EQ(block.FixScale(), 0);
+}
+
+// The stored block, field by field, with the defaults in place.
+TEST(ChroDisplayBlock, StoredDefaultsLieAtTheirOffsets) {
+  const Bytes b = Stored(ChroDisplayBlock());
+  ASSERT_EQ(b.size(), 280u);
+  struct IntField {
+    size_t offset;
+    int32_t value;
+  };
+  for (const IntField f : {IntField{0, 0}, {4, 0}, {8, 0}, {12, 7}, {16 + 48, 16}, {120, 0}, {124, 2},
+                           {128, 10}, {132, 0}, {144, 0}, {148, 1}, {152, 0}, {156, 0}, {168, 0}, {172, 0}})
+    EXPECT_EQ(At<int32_t>(b, f.offset), f.value) << "offset " << f.offset;
+  EXPECT_DOUBLE_EQ(At<double>(b, 16 + 64), 0.1);
+  EXPECT_DOUBLE_EQ(At<double>(b, 16 + 80), 2.0);
+  EXPECT_DOUBLE_EQ(At<double>(b, 136), 0.01);
+  EXPECT_DOUBLE_EQ(At<double>(b, 160), 500.0);
+  // The rest of the options record and the reserved tail are zero.
+  for (size_t i = 16; i < 120; ++i) {
+    const size_t o = i - 16;
+    const bool fixed = (o >= 48 && o < 52) || (o >= 64 && o < 72) || (o >= 80 && o < 88);
+    if (!fixed) {
+      EXPECT_EQ(b[i], 0) << "options byte " << o;
+    }
+  }
+  for (size_t i = 176; i < 280; ++i) EXPECT_EQ(b[i], 0) << "tail byte " << i;
+}
+
+TEST(ChroDisplayBlock, StoreAndLoadKeepTheSettings) {
+  ChroDisplayBlock block;
+  EXPECT_EQ(block.FixScale(1), 1);
+  block.SetSmoothingUsage(1, SMOOTHING_GAUSSIAN);
+  block.SetNumSmoothingPoints(11);
+  block.m_bBaselineSubtraction = 1;
+  block.m_dBaselineTolerance = 0.5;
+  block.m_bUserDefinedTolerance = 1;
+  block.m_dMassTolerance = 20.0;
+  block.m_nToleranceUnit = 1;
+  block.m_bIncludeRefPeaks = 1;
+  block.GetOptionsInfo().m_dStartTime = 1.5;
+
+  const Bytes b = Stored(block);
+  EXPECT_EQ(At<int32_t>(b, 0), 1);
+  EXPECT_EQ(At<int32_t>(b, 8), SMOOTHING_GAUSSIAN);
+  EXPECT_EQ(At<int32_t>(b, 12), 11);
+  EXPECT_DOUBLE_EQ(At<double>(b, 160), 20.0);
+
+  const ChroDisplayBlock back = Loaded(b, 4);
+  EXPECT_EQ(std::memcmp(&back, &block, sizeof block), 0);
+}
+
+// Schemas 2 and 3 predate the mass-tolerance fields; 0 and 1 hold no block.
+TEST(ChroDisplayBlock, OlderSchemasLoadWithFixedDefaults) {
+  ChroDisplayBlock block;
+  block.SetNumSmoothingPoints(9);
+  block.m_bUserDefinedTolerance = 1;
+  block.m_dMassTolerance = 20.0;
+  block.m_nToleranceUnit = 1;
+  block.m_bIncludeRefPeaks = 1;
+  const Bytes b = Stored(block);
+
+  for (UINT schema : {2u, 3u}) {
+    const ChroDisplayBlock old = Loaded(b, schema);
+    EXPECT_EQ(old.m_nSmoothingPoints, 9) << schema;
+    EXPECT_EQ(old.m_bUserDefinedTolerance, 0) << schema;
+    EXPECT_DOUBLE_EQ(old.m_dMassTolerance, 500.0) << schema;
+    EXPECT_EQ(old.m_nToleranceUnit, 0) << schema;
+    EXPECT_EQ(old.m_bIncludeRefPeaks, 0) << schema;
+  }
+  for (UINT schema : {0u, 1u}) {
+    ChroDisplayBlock none;
+    EXPECT_EQ(LoadFromBytes(Bytes(), [&](CArchive& ar) { none.Load(ar, schema); }), 0u);
+    EXPECT_EQ(none.m_nSmoothingPoints, 7);
+    EXPECT_DOUBLE_EQ(none.m_dMassTolerance, 500.0);
+  }
+}
+
+// Whatever was stored, a load sets the three fixed options again and
+// ignores the reserved tail.
+TEST(ChroDisplayBlock, LoadSetsTheFixedOptionsAndIgnoresTheTail) {
+  Bytes b = Stored(ChroDisplayBlock());
+  Put<int32_t>(b, 16 + 48, 5);
+  Put<double>(b, 16 + 64, 9.0);
+  Put<double>(b, 16 + 80, 9.0);
+  Put<double>(b, 16 + 8, 3.0);
+  for (size_t i = 176; i < 280; ++i) b[i] = 0xAB;
+
+  const ChroDisplayBlock loaded = Loaded(b, 4);
+  EXPECT_EQ(loaded.GetOptionsInfo().m_nMaxPeakCount, 16);
+  EXPECT_DOUBLE_EQ(loaded.GetOptionsInfo().m_dAreaThreshold, 0.1);
+  EXPECT_DOUBLE_EQ(loaded.GetOptionsInfo().m_dMinimumSignalToNoise, 2.0);
+  EXPECT_DOUBLE_EQ(loaded.GetOptionsInfo().m_dStartTime, 3.0);
+  const Bytes again = Stored(loaded);
+  for (size_t i = 176; i < 280; ++i) EXPECT_EQ(again[i], 0) << "tail byte " << i;
+}
+
+TEST(ChroDisplayBlock, ShortBlockIsRefused) {
+  const Bytes b(279, 0);
+  EXPECT_EQ(CauseOf<CArchiveException>([&] { Loaded(b, 4); }), CArchiveException::endOfFile);
+}
+
+TEST(ChroDisplayBlock, OptionsAreReplacedWhole) {
+  ChroDisplayBlock block;
+  _options options;
+  options.m_nMaxPeakCount = 5;
+  options.m_dEndTime = 12.0;
+  block.SetOptionsInfo(options);
+  EXPECT_EQ(std::memcmp(&block.GetOptionsInfo(), &options, sizeof options), 0);
+}
+
+TEST(ChroDisplayBlock, CopyTakesTheSettingsAndLeavesTheTailZero) {
+  ChroDisplayBlock source;
+  source.FixScale(1);
+  source.m_bIncludeRefPeaks = 1;
+  source.m_Reserved176[0] = 7;  // never stored, but a copy must not pass it on
+  ChroDisplayBlock copy;
+  copy.CopySettings(source);
+  EXPECT_EQ(copy.FixScale(), 1);
+  EXPECT_EQ(copy.m_bIncludeRefPeaks, 1);
+  EXPECT_EQ(copy.m_Reserved176[0], 0);
+}
+
+}  // namespace
