@@ -8,59 +8,59 @@ namespace textids {
 
 // Messages shown when a file has nothing to show.
 inline constexpr UINT kNoScanData = 4418;
-inline constexpr UINT kNoScanFilterInfo = 4540;
-inline constexpr UINT kNoSampleInfo = 4541;
-inline constexpr UINT kNoStatusLog = 4542;
-inline constexpr UINT kNoTuneMethod = 4543;
-inline constexpr UINT kNoErrors = 4544;
-inline constexpr UINT kNoInstrumentMethod = 4545;
+inline constexpr UINT kNoScanFilterInfo = 7140;
+inline constexpr UINT kNoSampleInfo = 7141;
+inline constexpr UINT kNoStatusLog = 7142;
+inline constexpr UINT kNoTuneMethod = 7143;
+inline constexpr UINT kNoErrors = 7144;
+inline constexpr UINT kNoInstrumentMethod = 7145;
 
 // Heading labels.
-inline constexpr UINT kNumberSign = 4546;  // "#"
-inline constexpr UINT kRT = 4547;
-inline constexpr UINT kStartScan = 4548;
-inline constexpr UINT kEndScan = 4549;
-inline constexpr UINT kStartTime = 4550;
-inline constexpr UINT kEndTime = 4551;
-inline constexpr UINT kStatusLogTime = 4552;
-inline constexpr UINT kSegment = 4553;
+inline constexpr UINT kNumberSign = 7146;  // "#"
+inline constexpr UINT kRT = 7147;
+inline constexpr UINT kStartScan = 7148;
+inline constexpr UINT kEndScan = 7149;
+inline constexpr UINT kStartTime = 7150;
+inline constexpr UINT kEndTime = 7151;
+inline constexpr UINT kStatusLogTime = 7152;
+inline constexpr UINT kSegment = 7153;
 
 // Error log table heading.
-inline constexpr UINT kErrorTime = 4554;
-inline constexpr UINT kErrorMessage = 4555;
+inline constexpr UINT kErrorTime = 7154;
+inline constexpr UINT kErrorMessage = 7155;
 
 // Scan header table labels.
-inline constexpr UINT kTotalIonCurrent = 4556;
-inline constexpr UINT kScanLowMass = 4557;
-inline constexpr UINT kScanHighMass = 4558;
-inline constexpr UINT kScanStartTime = 4559;
-inline constexpr UINT kScanNumber = 4560;
-inline constexpr UINT kBasePeakIntensity = 4561;
-inline constexpr UINT kBasePeakMass = 4562;
-inline constexpr UINT kScanMode = 4563;
-inline constexpr UINT kInstrumentData = 4564;
-inline constexpr UINT kTotalScan = 4565;
-inline constexpr UINT kScanLowWavelength = 4566;
-inline constexpr UINT kScanHighWavelength = 4567;
+inline constexpr UINT kTotalIonCurrent = 7156;
+inline constexpr UINT kScanLowMass = 7157;
+inline constexpr UINT kScanHighMass = 7158;
+inline constexpr UINT kScanStartTime = 7159;
+inline constexpr UINT kScanNumber = 7160;
+inline constexpr UINT kBasePeakIntensity = 7161;
+inline constexpr UINT kBasePeakMass = 7162;
+inline constexpr UINT kScanMode = 7163;
+inline constexpr UINT kInstrumentData = 7164;
+inline constexpr UINT kTotalScan = 7165;
+inline constexpr UINT kScanLowWavelength = 7166;
+inline constexpr UINT kScanHighWavelength = 7167;
 
 // Run header table and heading labels.
-inline constexpr UINT kSampleName = 4568;
-inline constexpr UINT kComments = 4569;
-inline constexpr UINT kInstrumentMethod = 4570;
-inline constexpr UINT kProcessingMethod = 4571;
-inline constexpr UINT kVial = 4572;
-inline constexpr UINT kInjectionVolume = 4573;
-inline constexpr UINT kSampleWeight = 4574;
-inline constexpr UINT kSampleVolume = 4575;
-inline constexpr UINT kIstdAmount = 4576;
-inline constexpr UINT kDilFactor = 4577;
-inline constexpr UINT kType = 4578;
-inline constexpr UINT kLevel = 4579;
-inline constexpr UINT kId = 4580;
-inline constexpr UINT kRow = 4581;
+inline constexpr UINT kSampleName = 7168;
+inline constexpr UINT kComments = 7169;
+inline constexpr UINT kInstrumentMethod = 7170;
+inline constexpr UINT kProcessingMethod = 7171;
+inline constexpr UINT kVial = 7172;
+inline constexpr UINT kInjectionVolume = 7173;
+inline constexpr UINT kSampleWeight = 7174;
+inline constexpr UINT kSampleVolume = 7175;
+inline constexpr UINT kIstdAmount = 7176;
+inline constexpr UINT kDilFactor = 7177;
+inline constexpr UINT kType = 7178;
+inline constexpr UINT kLevel = 7179;
+inline constexpr UINT kId = 7180;
+inline constexpr UINT kRow = 7181;
 // Sample-type names 0 ("Unknown") to 8 ("Program"); kInvalidSampleType for
 // any other value.
-inline constexpr UINT kFirstSampleType = 4582;
-inline constexpr UINT kInvalidSampleType = 4591;
+inline constexpr UINT kFirstSampleType = 7182;
+inline constexpr UINT kInvalidSampleType = 7191;
 
 }  // namespace textids
