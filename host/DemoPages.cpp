@@ -8,6 +8,7 @@ const std::vector<DemoPage>& DemoPages() {
       {"chromatogram-peaks", 800, 600, DrawChromatogramPage},
       {"centroid-spectrum", 800, 600, DrawCentroidSpectrumPage},
       {"grid", 1600, 1000, DrawGridPage, WriteGridTableText},
+      {"structure", 800, 500, DrawStructurePage},
   };
   return pages;
 }

@@ -26,4 +26,5 @@ void DrawTracesPage(CDC& dc);
 void DrawChromatogramPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
 void DrawGridPage(CDC& dc);
+void DrawStructurePage(CDC& dc);
 bool WriteGridTableText(const std::string& directory);
