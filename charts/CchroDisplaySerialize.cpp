@@ -32,7 +32,11 @@ void CchroDisplay::Serialize(CArchive& ar) {
   // The traces' chromatograms go with the load: the report must not point
   // into them.
   ClearTraceList();
-  if (schema >= 3) ar.ReadClass(RUNTIME_CLASS(CchroReport));
+  // Parts stored without a class record are read in their current form.
+  if (schema >= 3)
+    ar.ReadClass(RUNTIME_CLASS(CchroReport));
+  else
+    ar.SetObjectSchema(kNoRecord);
   CchroReport::Serialize(ar);
   if (schema <= 2) {
     UINT unused = 0;
@@ -40,7 +44,10 @@ void CchroDisplay::Serialize(CArchive& ar) {
   }
   m_Block.Load(ar, schema);
   for (auto& trace : m_Traces) {
-    if (schema >= 3) ar.ReadClass(RUNTIME_CLASS(CchroData));
+    if (schema >= 3)
+      ar.ReadClass(RUNTIME_CLASS(CchroData));
+    else
+      ar.SetObjectSchema(kNoRecord);
     trace->Serialize(ar);
   }
   if (ValidSlot(m_nHighLight) && Slot(m_nHighLight).IsTraceEnabled()) return;
