@@ -11,6 +11,9 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr double kDefaultXHigh = 100.0;  // x range end without curve points
 
+// The number of records a trace may read: none without an array.
+int UsableCount(const _vx_data_peak* records, int count) { return records != nullptr && count > 0 ? count : 0; }
+
 }  // namespace
 
 CCaliCurveGraph::CCaliCurveGraph() : m_pTraces{&m_FittedCurve, &m_PointTraces[0], &m_PointTraces[1]} {
@@ -31,19 +34,19 @@ CCaliCurveGraph::CCaliCurveGraph() : m_pTraces{&m_FittedCurve, &m_PointTraces[0]
 }
 
 void CCaliCurveGraph::SetData(_vx_data_peak* records, int count) {
+  count = UsableCount(records, count);
   m_FittedCurve.SetPeaks(records, count, nullptr, 0, nullptr);
   m_Graph.SetTrace(m_pTraces, kTraces);
-  const bool points = records != nullptr && count >= 1;
-  SetRange(0.0, points ? records[count - 1].position : kDefaultXHigh);
+  SetRange(0.0, count >= 1 ? records[count - 1].position : kDefaultXHigh);
   m_Graph.SetPercentYScale(0, 0);
 }
 
 void CCaliCurveGraph::SetIncludedData(const _vx_data_peak* records, int count) {
-  m_PointTraces[0].SetPeaks(records, count, nullptr, 0, nullptr);
+  m_PointTraces[0].SetPeaks(records, UsableCount(records, count), nullptr, 0, nullptr);
 }
 
 void CCaliCurveGraph::SetExcludedData(const _vx_data_peak* records, int count) {
-  m_PointTraces[1].SetPeaks(records, count, nullptr, 0, nullptr);
+  m_PointTraces[1].SetPeaks(records, UsableCount(records, count), nullptr, 0, nullptr);
 }
 
 void CCaliCurveGraph::SetOrnamentation(CString& title1, CString& title2, CString& xName, CString& yName,

@@ -65,6 +65,16 @@ TEST_F(CaliCurve, SetDataGivesThreeTracesAndTheXRange) {
   }
 }
 
+// A count without an array is no records: nothing is read through null.
+TEST_F(CaliCurve, CountsWithoutRecordsDrawNothing) {
+  graph.SetData(nullptr, 3);
+  graph.SetIncludedData(nullptr, 2);
+  graph.SetExcludedData(nullptr, 1);
+  graph.Draw(&dc);
+  EXPECT_EQ(graph.GetSettings().rangeHigh, 100.0);
+  EXPECT_EQ(graph.Graph().GetTrace()[0]->GetMaxXData(), 0.0);
+}
+
 TEST_F(CaliCurve, ConstructionSetsTheLayout) {
   const CCaliCurveGraph page;
   int overlay = 0;
