@@ -173,3 +173,15 @@ TEST_F(PeakDetectDialog, AdvancedEditsTheOptionsWithoutTouchingTheShownValues) {
   EXPECT_EQ(m_dlg.m_PeakDetection.m_Info.m_nBaselinePoints, 9);
   EXPECT_DOUBLE_EQ(m_dlg.m_PeakDetection.m_Info.m_dPercentOfHighestPeak, 50.0);
 }
+
+TEST_F(PeakDetectDialog, NothingIsSavedWhileAValueIsRefused) {
+  ScriptedUser user;
+  user.ExpectDialog(IDD_PEAK_DETECT, [](D& d) {
+    d.type(IDC_PEAK_PERCENT, L"101").click(IDC_PEAK_SAVE_DEFAULT);
+    d.cancel();
+  });
+  user.ExpectMessageBox(L"Enter a number from 0.0 to 100.0.");
+  EXPECT_EQ(m_dlg.DoModal(), IDCANCEL);
+  double saved = 0.0;
+  EXPECT_FALSE(DefaultsKey().ReadDouble(L"Percent Of Highest Peak", saved));
+}
