@@ -120,7 +120,7 @@ public:
   int GetOverlay() const { return m_MapSettings.layout == Overlay ? 1 : 0; }
   int GetBackdrop() const { return m_MapSettings.backdrop; }
   MapLayout GetLayout() const { return static_cast<MapLayout>(m_MapSettings.layout); }
-  NormMode GetNormMode() const { return static_cast<NormMode>(m_MapSettings.normalisation); }
+  NormMode GetMapNormMode() const { return static_cast<NormMode>(m_MapSettings.normalisation); }
   const MapSettings& GetMapSettings() const { return m_MapSettings; }
   const CString& GetTitle() const { return m_sTitle; }
 
