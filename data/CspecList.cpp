@@ -1,5 +1,6 @@
 #include "data/CspecList.h"
 
+#include "data/EnclosingPeak.h"
 #include "platform/analysis/CPeak.h"
 #include "platform/analysis/CProcMethod.h"
 #include "platform/analysis/CQuarrionQualitativeAnalysis.h"
@@ -8,13 +9,6 @@
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CSmoother.h"
-
-namespace {
-
-// The list of the result file that holds the chromatogram peaks.
-constexpr int kChromatogramPeaks = 1;
-
-}  // namespace
 
 CspecList::CspecList() { Init(); }
 
@@ -124,9 +118,7 @@ void CspecList::SubtractThisScanFromList(const CRawScan* background) {
 }
 
 void CspecList::SmoothScansInList(SmoothingTypes type, int points) {
-  SmootherType smoother = SMOOTH_NONE;
-  if (type == SMOOTHING_BOXCAR) smoother = SMOOTH_BOXCAR;
-  if (type == SMOOTHING_GAUSSIAN) smoother = SMOOTH_GAUSSIAN;
+  const SmootherType smoother = SmootherTypeOf(type);
   if (smoother == SMOOTH_NONE) return;
   const CSmoother smooth(smoother, points);
   for (CRawScan* scan : m_Scans)
@@ -140,19 +132,8 @@ void CspecList::RefineScansInList(int windowSize, double noiseThreshold) {
 }
 
 int CspecList::SpecEnhanceScansInList(CRsltFile* results, CProcMethod* method, int scan) {
-  const CPeak* enclosing = nullptr;
   const CVirtualData* stream = GetVirtualData();
-  if (results && stream) {
-    results->NumPeaks(kChromatogramPeaks);
-    POSITION position = results->GetStartPosition(kChromatogramPeaks, 0);
-    while (position && !enclosing) {
-      const CPeak* peak = results->GetNextAssoc(kChromatogramPeaks, position);
-      if (!peak) continue;
-      const int a = stream->FindScanPosition(peak->Info().m_dStartTime);
-      const int b = stream->FindScanPosition(peak->Info().m_dEndTime);
-      if (a < scan && scan < b) enclosing = peak;
-    }
-  }
+  const CPeak* enclosing = stream ? FindEnclosingPeak(results, *stream, scan).enclosing : nullptr;
   if (method && method->m_nEnhanceMode == CProcMethod::eCombine && !enclosing) return 0;
   CQuarrionQualitativeAnalysis enhancer;
   enhancer.Use(nullptr, method, nullptr);

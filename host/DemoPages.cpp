@@ -7,6 +7,7 @@ const std::vector<DemoPage>& DemoPages() {
       {"traces", 1000, 700, DrawTracesPage},
       {"chromatogram-peaks", 800, 600, DrawChromatogramPage},
       {"centroid-spectrum", 800, 600, DrawCentroidSpectrumPage},
+      {"spectrum-report", 800, 600, DrawSpectrumReportPage},
       {"grid", 1600, 1000, DrawGridPage, WriteGridTableText},
   };
   return pages;

@@ -1,0 +1,83 @@
+// The stored form of a spectrum trace's settings (layout archives).
+#include "data/CSpecData.h"
+#include "platform/afx/CArchive.h"
+
+IMPLEMENT_SERIAL(CSpecData, CRawDataFile, VERSIONABLE_SCHEMA | 4)
+
+namespace {
+
+// Stored schemas from which these parts are present.
+constexpr UINT kSchemaWithBaseRecord = 2;  // the CRawDataFile class record
+constexpr UINT kSchemaWithFileEnds = 2;    // the two from-file flags
+constexpr UINT kSchemaWithTimes = 3;       // the time range and background times
+constexpr UINT kSchemaWithMixture = 4;     // mixture status and parent
+// A first-form record carries no class record for its base part either.
+constexpr UINT kFirstSchema = 1;
+
+LONG ReadLong(CArchive& ar) {
+  LONG value = 0;
+  ar >> value;
+  return value;
+}
+
+double ReadDouble(CArchive& ar) {
+  double value = 0.0;
+  ar >> value;
+  return value;
+}
+
+}  // namespace
+
+void CSpecData::Serialize(CArchive& ar) {
+  // An object loaded without a schema of its own counts as the current form.
+  const UINT schema = ar.IsStoring() ? 4 : ar.GetObjectSchema();
+  if (ar.IsStoring() || schema >= kSchemaWithBaseRecord)
+    ar.SerializeClass(RUNTIME_CLASS(CRawDataFile));
+  else
+    ar.SetObjectSchema(kFirstSchema);
+  CRawDataFile::Serialize(ar);
+
+  if (ar.IsStoring()) {
+    const bool timeRangeSet = m_dTimeRangeEnd >= m_dTimeRangeStart;
+    ar << static_cast<LONG>(IsTraceEnabled()) << static_cast<LONG>(m_nFirstScan)
+       << static_cast<LONG>(m_nLastScan) << static_cast<LONG>(m_bFromFileStart)
+       << static_cast<LONG>(m_bFromFileEnd);
+    for (const BkgRange* range : {&m_Bkg1, &m_Bkg2})
+      ar << static_cast<LONG>(range->on) << static_cast<LONG>(range->first) << static_cast<LONG>(range->last);
+    ar << m_FilterText;
+    ar << (timeRangeSet ? m_dTimeRangeStart : m_dStartTime) << (timeRangeSet ? m_dTimeRangeEnd : m_dEndTime);
+    ar << m_Bkg1.startTime << m_Bkg1.endTime << m_Bkg2.startTime << m_Bkg2.endTime;
+    ar << static_cast<LONG>(m_MixtureStatus) << m_ParentMixture;
+    return;
+  }
+
+  EnableTrace(ReadLong(ar));
+  m_nFirstScan = ReadLong(ar);
+  m_nLastScan = ReadLong(ar);
+  m_bFromFileStart = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
+  m_bFromFileEnd = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
+  for (BkgRange* range : {&m_Bkg1, &m_Bkg2}) {
+    range->on = ReadLong(ar);
+    range->first = ReadLong(ar);
+    range->last = ReadLong(ar);
+  }
+  ar >> m_FilterText;
+  m_bTimesValid = 0;
+  if (schema >= kSchemaWithTimes) {
+    m_dTimeRangeStart = m_dStartTime = ReadDouble(ar);
+    m_dTimeRangeEnd = m_dEndTime = ReadDouble(ar);
+    for (BkgRange* range : {&m_Bkg1, &m_Bkg2}) {
+      range->startTime = ReadDouble(ar);
+      range->endTime = ReadDouble(ar);
+    }
+    m_bTimesValid = 1;
+  }
+  m_MixtureStatus = MIXTURE_NONE;
+  m_ParentMixture.Empty();
+  if (schema >= kSchemaWithMixture) {
+    m_MixtureStatus = static_cast<enumMixtureStatus>(ReadLong(ar));
+    ar >> m_ParentMixture;
+  }
+  ParseFilter();
+  m_RangeList.Clear();
+}
