@@ -27,4 +27,5 @@ void DrawChromatogramPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
 void DrawSpectrumReportPage(CDC& dc);
 void DrawGridPage(CDC& dc);
+void DrawStructurePage(CDC& dc);
 bool WriteGridTableText(const std::string& directory);
