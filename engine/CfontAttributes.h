@@ -31,6 +31,7 @@ public:
 
   void SetFont(const wchar_t* face);
   void AlwaysUseTrueType(bool always) { m_bAlwaysTrueType = always; }
+  bool GetAlwaysUseTrueType() const { return m_bAlwaysTrueType; }
   // Height becomes height x factor, truncated toward zero.
   void Rescale(double factor);
   // Turns the text by `degrees` (escapement and orientation, tenths of a degree).

@@ -20,6 +20,7 @@ public:
   int GetSplits() const { return m_nSplits; }
   void SetGraph(Cgraph* graph) { m_pGraph = graph; }
   void SetNormalizeSame(int on) { m_bNormalizeSame = on; }
+  int GetNormalizeSame() const { return m_bNormalizeSame; }
   // Non-zero: the first slice at the bottom; zero: at the top.
   void SetStackUp(int on) { m_bStackUp = on; }
 

@@ -7,7 +7,9 @@ const std::vector<DemoPage>& DemoPages() {
       {"traces", 1000, 700, DrawTracesPage},
       {"chromatogram-peaks", 800, 600, DrawChromatogramPage},
       {"centroid-spectrum", 800, 600, DrawCentroidSpectrumPage},
+      {"spectrum-report", 800, 600, DrawSpectrumReportPage},
       {"grid", 1600, 1000, DrawGridPage, WriteGridTableText},
+      {"structure", 800, 500, DrawStructurePage},
   };
   return pages;
 }

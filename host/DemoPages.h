@@ -25,5 +25,7 @@ void DrawDrawablesPage(CDC& dc);
 void DrawTracesPage(CDC& dc);
 void DrawChromatogramPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
+void DrawSpectrumReportPage(CDC& dc);
 void DrawGridPage(CDC& dc);
+void DrawStructurePage(CDC& dc);
 bool WriteGridTableText(const std::string& directory);
