@@ -1,5 +1,6 @@
 #include "lists/CScanHeaderDisplay.h"
 
+#include "dialogs/CScanHeaderRangeDlg.h"
 #include "lists/TextDisplayStrings.h"
 #include "lists/TextHeadings.h"
 #include "lists/TextReportStore.h"
@@ -124,8 +125,10 @@ void CScanHeaderDisplay::GetTimeRange(double* start, double* end) {
 }
 
 int CScanHeaderDisplay::OptionsRanges(int, CRawFileManager*, int) {
-  // The time dialog is not part of this library build yet.
-  return 0;
+  CScanHeaderRangeDlg dlg;
+  FillTimeRange(dlg.m_Range);
+  if (dlg.DoModal() != IDOK) return 0;
+  return ApplyTimeRange(dlg.m_Range);
 }
 
 void CScanHeaderDisplay::Serialize(CArchive& ar) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/CScanTypeRangeDlg.h"
 #include "lists/TextDisplayStrings.h"
 #include "lists/TextHeadings.h"
 #include "lists/TextReportStore.h"
@@ -147,8 +148,10 @@ int CScanTypeDisplay::RangeZoom() {
 }
 
 int CScanTypeDisplay::OptionsRanges(int, CRawFileManager*, int) {
-  // The time-range dialog is not part of this library build yet.
-  return 0;
+  CScanTypeRangeDlg dlg;
+  FillTimeRange(dlg.m_Range);
+  if (dlg.DoModal() != IDOK) return 0;
+  return ApplyTimeRange(dlg.m_Range);
 }
 
 void CScanTypeDisplay::Serialize(CArchive& ar) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/CScanStatusLogRangeDlg.h"
 #include "lists/TextReportStore.h"
 #include "platform/afx/CArchive.h"
 #include "platform/rawfile/CRawfile.h"
@@ -199,8 +200,13 @@ int CStatusLogDisplay::ApplyRangeChoice(VirtualDeviceType type, int index, const
 }
 
 int CStatusLogDisplay::OptionsRanges(int, CRawFileManager*, int) {
-  // The status-log range dialog is not part of this library build yet.
-  return 0;
+  CScanStatusLogRangeDlg dlg;
+  dlg.SetDisplay(this);
+  FillTimeRange(dlg.m_Range);
+  dlg.m_nDeviceType = DialogDeviceType();
+  dlg.m_nDeviceIndex = GetDeviceIndex();
+  if (dlg.DoModal() != IDOK) return 0;
+  return ApplyRangeChoice(static_cast<VirtualDeviceType>(dlg.m_nDeviceType), dlg.m_nDeviceIndex, dlg.m_Range);
 }
 
 void CStatusLogDisplay::Serialize(CArchive& ar) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialogs/CTuneMethodRangeDlg.h"
 #include "lists/TextDisplayStrings.h"
 #include "lists/TextHeadings.h"
 #include "lists/TextReportStore.h"
@@ -125,8 +126,11 @@ void CTuneMethodDisplay::GetMassRange(double* low, double* high) {
 
 int CTuneMethodDisplay::OptionsRanges(int, CRawFileManager*, int) {
   if (m_pMS == nullptr || SegmentCount() == 0) return 0;
-  // The segment dialog is not part of this library build yet.
-  return 0;
+  CTuneMethodRangeDlg dlg;
+  dlg.m_nValue = m_nSegment + 1;
+  dlg.m_nMaximum = SegmentCount();
+  if (dlg.DoModal() != IDOK) return 0;
+  return ApplySegmentChoice(dlg.m_nValue);
 }
 
 int CTuneMethodDisplay::ApplySegmentChoice(int value) {
