@@ -1,4 +1,5 @@
-// The "Scan Header Range" dialog: the time of the scan whose header a scan header display shows.
+// The "Scan Header Range" dialog: the time of the scan whose header a scan
+// header display shows.
 #pragma once
 
 #include "dialogs/TimeRangeDlg.h"

@@ -1,4 +1,5 @@
-// The "Scan Filter Range" dialog: the time range over which a scan types display lists the scan filters.
+// The "Scan Filter Range" dialog: the time range over which a scan types
+// display lists the scan filters.
 #pragma once
 
 #include "dialogs/TimeRangeDlg.h"
