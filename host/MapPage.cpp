@@ -1,10 +1,12 @@
-// The map page: two map displays of the sample run, as a host shows them in
+// The map page: the map displays of the sample run, as a host shows them in
 // its cells: the mass spectra of the full scans as a density map over
-// retention time, and the PDA spectra as a shaded 3-D overlay.
+// retention time, the PDA spectra as a shaded 3-D overlay, and the ion map
+// of the MS2 scans (product ions against their precursors).
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "charts/CionmapDisplay.h"
 #include "charts/CmapDisplay.h"
 #include "data/CDataObj.h"
 #include "host/DemoPages.h"
@@ -42,7 +44,7 @@ const SampleRunFile& SampleRun() {
   return run;
 }
 
-void DrawCell(CDC& dc, CmapDisplay& display, const RECT& cell) {
+void DrawCell(CDC& dc, CchroMapReport& display, const RECT& cell) {
   display.SetRect(cell);
   display.Draw(&dc);
 }
@@ -73,5 +75,9 @@ void DrawMapPage(CDC& dc) {
   absorbance.RangeFull();
   absorbance.SetMassRange(200.0, 400.0);
   absorbance.SetStyles(35.0, 25.0, 1, CchroMapReport::Overlay, CchroMapReport::ShadedFramed);
-  DrawCell(dc, absorbance, RECT{0, 440, 1200, 900});
+  DrawCell(dc, absorbance, RECT{0, 440, 700, 900});
+
+  CionmapDisplay ions;
+  ions.SwitchToANewRawfile(CDataObj(file.get()));
+  DrawCell(dc, ions, RECT{700, 440, 1200, 900});
 }
