@@ -5,6 +5,7 @@
 #include "lists/CmassListDisplay.h"
 #include "support/ArchiveTesting.h"
 #include "support/MassListDisplayProbe.h"
+#include "support/MassListTesting.h"
 #include "support/RegistrySandbox.h"
 
 using namespace masslist;
@@ -32,13 +33,6 @@ size_t LoadDisplay(CmassListDisplay& display, const Bytes& bytes, UINT schema) {
     ar.SetObjectSchema(schema);
     display.Serialize(ar);
   });
-}
-
-template <class T>
-T At(const Bytes& bytes, size_t offset) {
-  T value{};
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
 }
 
 Bytes Slice(const Bytes& bytes, size_t from, size_t count) {
