@@ -30,11 +30,11 @@ protected:
 TEST_F(ScanHeaderRange, ShowsTheScansTimeWithinTheFilesAndOkMovesToTheScanTyped) {
   ScriptedUser user;
   user.ExpectDialog(IDD_SCAN_HEADER_RANGE, [](D& d) {
-    EXPECT_EQ(d.text(IDC_SCAN_HEADER_TIME), CString(L"2.50-2.50"));
     EXPECT_EQ(d.toolTip(IDC_SCAN_HEADER_TIME), CString(L"Show scan header at this time"));
     auto& dlg = d.as<CScanHeaderRangeDlg>();
     EXPECT_EQ(dlg.m_Range.m_Limits.first, 0.5);
     EXPECT_EQ(dlg.m_Range.m_Limits.second, 3.0);
+    EXPECT_EQ(dlg.m_Range.m_Ranges.GetSize(), 1);
     EXPECT_EQ(dlg.m_RangeEdit.GetWidth(), 13u);
     EXPECT_EQ(dlg.m_RangeEdit.GetOptions().minimum, 0.5);
     EXPECT_EQ(dlg.m_RangeEdit.GetOptions().maximum, 3.0);

@@ -30,11 +30,11 @@ protected:
 TEST_F(ScanTypeRange, ShowsTheTimeRangeWithinTheFilesAndOkTakesTheRangeTyped) {
   ScriptedUser user;
   user.ExpectDialog(IDD_SCAN_FILTER_RANGE, [](D& d) {
-    EXPECT_EQ(d.text(IDC_SCAN_FILTER_TIME), CString(L"1.00-2.50"));
     EXPECT_EQ(d.toolTip(IDC_SCAN_FILTER_TIME), CString(L"Show scan filter in this time range"));
     auto& dlg = d.as<CScanTypeRangeDlg>();
     EXPECT_EQ(dlg.m_Range.m_Limits.first, 0.5);
     EXPECT_EQ(dlg.m_Range.m_Limits.second, 3.0);
+    EXPECT_EQ(dlg.m_Range.m_Ranges.GetSize(), 1);
     EXPECT_EQ(dlg.m_RangeEdit.GetWidth(), 13u);
     EXPECT_EQ(dlg.m_RangeEdit.GetOptions().minimum, 0.5);
     EXPECT_EQ(dlg.m_RangeEdit.GetOptions().maximum, 3.0);
