@@ -180,6 +180,9 @@ protected:
   static CString FilterPart(const CRawChro& chro);
 
   // Drawing steps.
+  // With fixed scales on, each trace's base is locked to its scale value.
+  void LockFixedScales();
+  void UnlockFixedScales();
   void SetBaseModes();
   void BindOptionsToTraces();
   double LabelSpaceAbove() const;

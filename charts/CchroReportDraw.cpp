@@ -129,8 +129,7 @@ double CchroReport::LabelSpaceAbove() const {
 
 void CchroReport::Draw(CDC* dc) {
   SetBaseModes();
-  if (m_bFixScale)
-    for (int i = 0; i < m_nTraces; ++i) m_Slots[i].chro->LockBase(m_Slots[i].scale);
+  LockFixedScales();
   ConvertGraphAbsScaling();
   BindOptionsToTraces();
   SetLabellingGaps(0.0, LabelSpaceAbove());
@@ -141,7 +140,15 @@ void CchroReport::Draw(CDC* dc) {
   m_Graph.SetBackdrop(m_ChroSettings.backdrop, m_ChroSettings.backdropColour);
   m_Graph.SetStackUp(0);
   CgraphReport::Draw(dc);
+  UnlockFixedScales();
+}
 
+void CchroReport::LockFixedScales() {
+  if (m_bFixScale)
+    for (int i = 0; i < m_nTraces; ++i) m_Slots[i].chro->LockBase(m_Slots[i].scale);
+}
+
+void CchroReport::UnlockFixedScales() {
   if (m_bFixScale)
     for (int i = 0; i < m_nTraces; ++i) m_Slots[i].chro->UnlockBase();
 }

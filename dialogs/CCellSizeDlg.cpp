@@ -1,8 +1,7 @@
 #include "dialogs/CCellSizeDlg.h"
 
-#include <algorithm>
-
 #include "dialogs/CGridPreview.h"
+#include "dialogs/SteppedScrollPos.h"
 #include "engine/Cgrid.h"
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/DDX.h"
@@ -46,28 +45,8 @@ void CCellSizeDlg::TakeControls() {
 
 void CCellSizeDlg::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
   if (bar == nullptr) return;
-  const int p = bar->GetScrollPos();
-  int low = 0, high = 0;
-  bar->GetScrollRange(&low, &high);
-  int next = p;
-  switch (code) {
-    case SB_LINELEFT:
-      if (p > low) next = p - 1;
-      break;
-    case SB_LINERIGHT:
-      if (p < high) next = p + 1;
-      break;
-    case SB_PAGELEFT:
-      if (p > low) next = std::max(p - kPageStep, low);
-      break;
-    case SB_PAGERIGHT:
-      if (p < high) next = std::min(p + kPageStep, high);
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: next = static_cast<int>(pos); break;
-    default: break;
-  }
-  if (next == p) return;
+  const int next = SteppedScrollPos(*bar, code, pos, kPageStep);
+  if (next == bar->GetScrollPos()) return;
   bar->SetScrollPos(next, TRUE);
   TakeControls();
 }

@@ -8,6 +8,7 @@
 #include "platform/afx/CArray.h"
 #include "platform/rawfile/CFilter.h"
 #include "platform/rawfile/RawTypes.h"
+#include "platform/win32/wintypes.h"
 
 class CChroTrace {
 public:
@@ -26,6 +27,9 @@ public:
   void Enable(int enabled) { m_enabled = enabled ? 1 : 0; }
   double GetScale() const { return m_scale; }
   void SetScale(double scale) { m_scale = scale; }
+  // The colour the trace is drawn in (its display block).
+  COLORREF GetColor() const { return m_color; }
+  void SetColor(COLORREF color) { m_color = color; }
 
   // Ranges of trace A; an index outside the list gives (0, 0).
   int NumberMassRanges() const { return static_cast<int>(m_ranges.GetSize()); }
@@ -52,6 +56,7 @@ private:
   double m_delay = 0.0;
   int m_enabled = 0;
   double m_scale = 1e6;
+  COLORREF m_color = 0;
   CArray<_mass_range> m_ranges;
   CArray<_mass_range> m_ranges2;
 };

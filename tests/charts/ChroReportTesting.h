@@ -1,10 +1,12 @@
 // Helpers for the tests of the chromatogram report and display: a report
-// whose protected parts are open, chromatograms built in memory, and peaks.
+// and a display whose protected parts are open, chromatograms built in
+// memory, and peaks.
 #pragma once
 
 #include <cmath>
 #include <memory>
 
+#include "charts/CchroDisplay.h"
 #include "charts/CchroReport.h"
 #include "platform/analysis/CGenericPeakData.h"
 #include "platform/rawfile/CRawChro.h"
@@ -51,3 +53,22 @@ inline _peak_info PeakRecord(double start, double apex, double end, double heigh
   r.m_dBasePeakMass = 150.25;
   return r;
 }
+
+// A display whose protected parts are open to the tests.
+
+class TestDisplay : public CchroDisplay {
+public:
+  using CchroDisplay::GenerateTitleString;
+  using CchroReport::m_Annotations;
+  using CchroReport::m_DetectedMarkers;
+  using CchroReport::m_Markers;
+  using CchroReport::m_PeakLabels;
+  using CchroReport::m_Settings;
+  using CchroReport::m_Amplifiers;
+
+  // Slot i enabled as a TIC trace.
+  void Show(int i) {
+    (*this)[i]->EnableTrace(1);
+    (*this)[i]->SetTraceType(TRACE_TIC);
+  }
+};

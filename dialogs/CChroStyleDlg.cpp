@@ -1,0 +1,73 @@
+#include "dialogs/CChroStyleDlg.h"
+
+#include "charts/CchroReport.h"
+#include "dialogs/EnableControls.h"
+#include "dialogs/SteppedScrollPos.h"
+#include "dialogs/UpdateChroPreview.h"
+#include "platform/afx/CScrollBar.h"
+#include "platform/afx/DDX.h"
+#include "resources/DialogIds.h"
+
+IMPLEMENT_DYNCREATE(CChroStyleDlg, CTR_PropPage)
+
+BEGIN_MESSAGE_MAP(CChroStyleDlg, CTR_PropPage)
+  ON_WM_HSCROLL()
+  ON_WM_SHOWWINDOW()
+  ON_BN_CLICKED(IDC_CHRO_POINT_TO_POINT, &CChroStyleDlg::OnChange)
+  ON_BN_CLICKED(IDC_CHRO_STICK, &CChroStyleDlg::OnChange)
+  ON_BN_CLICKED(IDC_STYLE_STACK, &CChroStyleDlg::OnChange)
+  ON_BN_CLICKED(IDC_STYLE_OVERLAY, &CChroStyleDlg::OnChange)
+  ON_BN_CLICKED(IDC_STYLE_BACKDROP, &CChroStyleDlg::OnChange)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr int kMaxElevation = 60;
+constexpr int kMaxSkew = 45;
+constexpr int kPageStep = 5;
+
+void SetRange(CWnd& page, int id, int high) {
+  if (auto* bar = dynamic_cast<CScrollBar*>(page.GetDlgItem(id))) bar->SetScrollRange(0, high, TRUE);
+}
+}  // namespace
+
+CChroStyleDlg::CChroStyleDlg() : CTR_PropPage(IDD_CHRO_STYLE) { EnableAutomation(); }
+
+void CChroStyleDlg::DoDataExchange(CDataExchange* pDX) {
+  CTR_PropPage::DoDataExchange(pDX);
+  SetRange(*this, IDC_STYLE_ELEVATION, kMaxElevation);
+  SetRange(*this, IDC_STYLE_SKEW, kMaxSkew);
+  DDX_Check(pDX, IDC_STYLE_BACKDROP, m_bDrawBackdrop);
+  DDX_Scroll(pDX, IDC_STYLE_ELEVATION, m_nElevation);
+  DDX_Scroll(pDX, IDC_STYLE_SKEW, m_nSkew);
+  DDX_Radio(pDX, IDC_STYLE_STACK, m_nArrangement);
+  DDX_Radio(pDX, IDC_CHRO_POINT_TO_POINT, m_nPlottingStyle);
+  CString text;
+  text.Format(L"%d", m_nElevation);
+  SetDlgItemText(IDC_STYLE_ELEVATION_TEXT, text);
+  text.Format(L"%d", m_nSkew);
+  SetDlgItemText(IDC_STYLE_SKEW_TEXT, text);
+  const int overlay = m_nArrangement == 1 ? 1 : 0;
+  if (m_pPreviewReport != nullptr)
+    m_pPreviewReport->SetStyles(static_cast<CchroReport::Style>(m_nPlottingStyle), overlay, m_nElevation, m_nSkew,
+                                m_bDrawBackdrop);
+  SetChroPreviewObject(*this, m_pPreviewReport);
+  EnableControls(*this,
+                 {IDC_STYLE_BACKDROP, IDC_STYLE_ELEVATION, IDC_STYLE_SKEW, IDC_STYLE_ELEVATION_LABEL,
+                  IDC_STYLE_SKEW_LABEL, IDC_STYLE_3D_GROUP},
+                 overlay);
+}
+
+void CChroStyleDlg::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+  if (bar == nullptr) return;
+  const int next = SteppedScrollPos(*bar, code, pos, kPageStep);
+  if (next == bar->GetScrollPos()) return;
+  bar->SetScrollPos(next, TRUE);
+  UpdateChroPreview(*this);
+}
+
+void CChroStyleDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
+  CTR_PropPage::OnShowWindow(bShow, nStatus);
+  if (bShow) EnableControls(*this, {IDC_STYLE_STACK, IDC_STYLE_OVERLAY}, !m_bMultipleDetectorTraces);
+}
+
+void CChroStyleDlg::OnChange() { UpdateChroPreview(*this); }
