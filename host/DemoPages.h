@@ -24,6 +24,7 @@ void DrawTestCard(CDC& dc);
 void DrawDrawablesPage(CDC& dc);
 void DrawTracesPage(CDC& dc);
 void DrawChromatogramPage(CDC& dc);
+void DrawChromatogramDisplayPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
 void DrawSpectrumReportPage(CDC& dc);
 void DrawGridPage(CDC& dc);
