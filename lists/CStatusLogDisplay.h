@@ -67,9 +67,9 @@ public:
   // the file's current stream's when none is chosen; -1 without either).
   VirtualDeviceType DialogDeviceType();
   // Takes the dialog's choice after OK: a new device (which the next
-  // drawing reads), the stream selected as after SetDataFile, and the first
-  // time range when `start` and `end` are given. Returns 1.
-  int ApplyRangeChoice(VirtualDeviceType type, int index, const double* start, const double* end);
+  // drawing reads), the stream selected as after SetDataFile, then the first
+  // time range of the list when it holds one. Returns 1.
+  int ApplyRangeChoice(VirtualDeviceType type, int index, const VX_RngStruct<double>& range);
 
   // The report's class record and part, then first and last entry, device
   // type and device index.

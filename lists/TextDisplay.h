@@ -8,6 +8,7 @@
 #pragma once
 
 #include "charts/CrawDisplay.h"
+#include "platform/rawfile/VX_RngStruct.h"
 
 class ClistReport;
 class CRawfile;
@@ -26,6 +27,13 @@ public:
   int VScroll(UINT code, UINT position, CScrollBar* bar, int* out) override;
   // Removes the table's scroll bar (the cell is covered).
   void Covered();
+
+  // What a time-range dialog starts from: the time limits as its limits and
+  // the time range as its one range.
+  void FillTimeRange(VX_RngStruct<double>& range);
+  // What the display takes from the dialog after OK: the first range, when
+  // the list holds one, through SetTimeRange. Returns 1.
+  int ApplyTimeRange(const VX_RngStruct<double>& range);
 
   // Commands that change nothing on a text display: they answer
   // UnchangedAnswer().
