@@ -30,3 +30,4 @@ void DrawSpectrumReportPage(CDC& dc);
 void DrawGridPage(CDC& dc);
 void DrawStructurePage(CDC& dc);
 bool WriteGridTableText(const std::string& directory);
+void DrawMapPage(CDC& dc);
