@@ -1,12 +1,9 @@
 #include "charts/CDeltaSpec.h"
 
-#include "engine/FontRegistrySettings.h"
+#include "charts/ProporPitchFontSettings.h"
 
 namespace {
 
-constexpr const wchar_t* kFontNameValue = L"Kstrl_ProporPitchFontName";
-constexpr const wchar_t* kFontMinValue = L"Kstrl_ProporPitchFontMinSize";
-constexpr const wchar_t* kFontMaxValue = L"Kstrl_ProporPitchFontMaxSize";
 constexpr const wchar_t* kDefaultFace = L"Arial";
 constexpr double kDefaultMinSize = 0.084;  // fractions of an inch
 constexpr double kDefaultMaxSize = 0.133;
@@ -34,11 +31,7 @@ CDeltaSpec::CDeltaSpec()
 }
 
 void CDeltaSpec::ReadRegistryFont() {
-  const FontRegistrySettings settings = ReadFontRegistrySettings(
-      {kFontNameValue, kFontMinValue, kFontMaxValue}, {kDefaultFace, kDefaultMinSize, kDefaultMaxSize});
-  m_sFontName = settings.face;
-  m_dMinFontSize = settings.minSize;
-  m_dMaxFontSize = settings.maxSize;
+  ReadProporPitchFontSettings(m_sFontName, m_dMinFontSize, m_dMaxFontSize);
   m_bRegistryParmsReadOnce = 1;
 }
 

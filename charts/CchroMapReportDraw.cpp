@@ -69,5 +69,9 @@ void CchroMapReport::Draw(CDC* dc) {
   SetUpDepthAxis(depthName);
   SetUpLayout();
   SetTraceBaseModes();
+  // The density cells leave their colour as the background colour: the
+  // context is given back as it came, for whatever is drawn after the map.
+  const int saved = dc->SaveDC();
   CgraphReport::Draw(dc);
+  dc->RestoreDC(saved);
 }

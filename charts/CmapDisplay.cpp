@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "charts/MapFilterText.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CTR_FilterStruct.h"
 #include "platform/registry/CKRegKey.h"
@@ -160,21 +161,11 @@ int CmapDisplay::SetFilter(const CFilter* filter) {
 }
 
 void CmapDisplay::StrToFilter(const CString& text, CFilter* filter) const {
-  CTR_FilterStruct structure(9, 2, 2);
-  const int precision = FilterMassPrecision(structure.MassPrecision());
-  if (structure.ParseFilterStructString(text.GetString(), precision) == 0)
-    *filter = CFilter();
-  else
-    structure.ToCFilter(filter);
-  filter->FilterMassPrecision(precision);
+  *filter = ParseMapFilter(text, FilterMassPrecision(DefaultFilterMassPrecision()));
 }
 
 void CmapDisplay::ReadFilter(const CTR_FilterStruct& structure, CString* text) const {
-  const int precision = FilterMassPrecision(structure.MassPrecision());
-  CFilter filter;
-  structure.ToCFilter(&filter);
-  filter.FilterMassPrecision(precision);
-  *text = filter.GetFilterString(precision, -1, 2);
+  *text = MapFilterText(structure, FilterMassPrecision(structure.MassPrecision()));
 }
 
 void CmapDisplay::FillFilter(const CString& text, CTR_FilterStruct* structure) const {

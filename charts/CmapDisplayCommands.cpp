@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "charts/CmapDisplay.h"
+#include "charts/MapRangePan.h"
 #include "platform/rawfile/CRawfile.h"
 
 namespace {
 
-constexpr double kPanFraction = 10.0;    // a pan moves a tenth of the range
 // The largest vertical expansion of a fixed scale: the factor must stay an int.
 constexpr int kLargestFactor = INT32_MAX / 2;
 
@@ -80,39 +80,19 @@ void CmapDisplay::GetTimeLimits(double* start, double* end) {
 int CmapDisplay::PanHigher() {
   const runheader* header = Header();
   if (header == nullptr) return 0;
-  double& low = m_Settings.rangeLow;
-  double& high = m_Settings.rangeHigh;
-  const double step = (high - low) / kPanFraction;
-  const double d = high + step <= header->endTime ? step : header->endTime - high;
-  if (d == 0.0) return 0;
-  low += d;
-  high += d;
-  return 1;
+  return PanRangeUp(m_Settings.rangeLow, m_Settings.rangeHigh, header->endTime);
 }
 
 int CmapDisplay::PanLower() {
   const runheader* header = Header();
   if (header == nullptr) return 0;
-  double& low = m_Settings.rangeLow;
-  double& high = m_Settings.rangeHigh;
-  const double step = (high - low) / kPanFraction;
-  const double d = low - step >= header->startTime ? step : low - header->startTime;
-  if (d == 0.0) return 0;
-  low -= d;
-  high -= d;
-  return 1;
+  return PanRangeDown(m_Settings.rangeLow, m_Settings.rangeHigh, header->startTime);
 }
 
 int CmapDisplay::PanAbove() {
   const runheader* header = Header();
   if (header == nullptr) return 0;
-  double& low = m_DisplaySettings.massLow;
-  double& high = m_DisplaySettings.massHigh;
-  const double step = (high - low) / kPanFraction;
-  const double d = high + step <= header->highMass ? step : header->highMass - high;
-  if (d == 0.0) return 0;
-  low += d;
-  high += d;
+  if (PanRangeUp(m_DisplaySettings.massLow, m_DisplaySettings.massHigh, header->highMass) == 0) return 0;
   m_bTablesValid = 0;
   return 1;
 }
@@ -120,13 +100,7 @@ int CmapDisplay::PanAbove() {
 int CmapDisplay::PanBelow() {
   const runheader* header = Header();
   if (header == nullptr) return 0;
-  double& low = m_DisplaySettings.massLow;
-  double& high = m_DisplaySettings.massHigh;
-  const double step = (high - low) / kPanFraction;
-  const double d = low - step >= header->lowMass ? step : low - header->lowMass;
-  if (d == 0.0) return 0;
-  low -= d;
-  high -= d;
+  if (PanRangeDown(m_DisplaySettings.massLow, m_DisplaySettings.massHigh, header->lowMass) == 0) return 0;
   m_bTablesValid = 0;
   return 1;
 }

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "charts/CmapDisplay.h"
+#include "charts/RawFileTitle.h"
 #include "engine/CbaseFormat.h"
 #include "platform/afx/CDC.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/registry/QuarrionDefaults.h"
-#include "platform/utility/FileNames.h"
 
 namespace {
 
@@ -22,15 +22,6 @@ constexpr COLORREF kValueColour = PALETTERGB(0, 0, 150);
 constexpr COLORREF kFilterColour = PALETTERGB(200, 0, 0);
 
 bool SameToAThousandth(double a, double b) { return std::trunc(1000.0 * a) == std::trunc(1000.0 * b); }
-
-// The file's name without its folders and without its last extension.
-CString FileTitle(const CString& path) {
-  CString name;
-  GetFileName(path, name);
-  const int dot = name.ReverseFind(L'.');
-  if (dot >= 0 && dot + 1 < name.GetLength()) name = name.Left(dot);
-  return name;
-}
 
 }  // namespace
 
@@ -109,7 +100,7 @@ void CmapDisplay::Heading() {
   m_Heading.SetSize(60.0, 1.0);
   CRawfile* file = Rawfile();
   if (file == nullptr) return;
-  m_Heading.Add(FileTitle(file->FileName()).GetString(), 0.0, 0.0, kLabelColour, false);
+  m_Heading.Add(RawFileTitle(file->FileName()).GetString(), 0.0, 0.0, kLabelColour, false);
 
   int decimals = 2;
   GetQuarrionRetentionTimePrecision(decimals);

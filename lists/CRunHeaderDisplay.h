@@ -21,7 +21,7 @@ public:
 
   // The file shown (not owned; null detaches); read at the next drawing.
   void SetDataFile(CRawfile* file);
-  CRawfile* GetDataFile() const { return m_pRawfile; }
+  CRawfile* GetDataFile() const override { return m_pRawfile; }
   // Copies the file's run header, sequence row and file information.
   void Update();
   // Line 0: the file title; line 1: type, level (for QC and standards), ID
@@ -36,27 +36,20 @@ public:
   void GetMassRange(double* low, double* high) override;
   void GetMassLimits(double* low, double* high) override { GetMassRange(low, high); }
   void GetTimeLimits(double* start, double* end) override;
-  void GetTimeRange(double* start, double* end) override { MarkerTimeRange(m_pRawfile, start, end); }
 
-  // 1 with a file, 0 without; nothing changes.
-  int SetMassRange(double, double) override { return HasFile(); }
+  // 1 with a file, 0 without; nothing changes (so also the commands that
+  // answer UnchangedAnswer).
   int SetScanRange(int, int) override { return HasFile(); }
   int OptionsRanges(int, CRawFileManager*, int) override { return HasFile(); }
-  int Options() override { return HasFile(); }
-  int PanHigher() override { return HasFile(); }
-  int PanLower() override { return HasFile(); }
   int PanAbove() override { return HasFile(); }
   int PanBelow() override { return HasFile(); }
-  int RangeFull() override { return HasFile(); }
-  int RangeExpand() override { return HasFile(); }
-  int RangeZoom() override { return HasFile(); }
   CursorInputType DisplayMainDataType() override { return CURSOR_MASS; }
 
   // The report's class record and part; nothing of its own.
   void Serialize(CArchive& ar) override;
 
 private:
-  int HasFile() const { return m_pRawfile != nullptr ? 1 : 0; }
+  int UnchangedAnswer() const override { return HasFile(); }
   // Clears the report-built flag.
   void DeletePeaks() { m_bReportBuilt = 0; }
 

@@ -35,19 +35,13 @@ public:
   // The time dialog.
   int OptionsRanges(int, CRawFileManager*, int) override;
 
-  // 1 with a file, 0 without; nothing changes.
-  int Options() override { return HasFile(); }
-  int PanHigher() override { return HasFile(); }
-  int PanLower() override { return HasFile(); }
-  int RangeFull() override { return HasFile(); }
-  int RangeExpand() override { return HasFile(); }
-  int RangeZoom() override { return HasFile(); }
-  int SetMassRange(double, double) override { return HasFile(); }
-
   // The report's class record and part, then the scan block.
   void Serialize(CArchive& ar) override;
 
 private:
+  // Options, PanHigher, PanLower, RangeFull, RangeExpand, RangeZoom and
+  // SetMassRange answer 1 with a file and change nothing.
+  int UnchangedAnswer() const override { return HasFile(); }
   // Trailer values of a mass-spectrometer scan under a title and its
   // underline.
   void ReadTrailer();

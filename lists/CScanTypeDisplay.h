@@ -42,11 +42,6 @@ public:
   // The time-range dialog.
   int OptionsRanges(int, CRawFileManager*, int) override;
 
-  int Options() override { return 0; }
-  int PanHigher() override { return 0; }
-  int PanLower() override { return 0; }
-  int SetMassRange(double, double) override { return 0; }
-
   // The report's class record and part, then the scan block.
   void Serialize(CArchive& ar) override;
 

@@ -188,16 +188,14 @@ VirtualDeviceType CStatusLogDisplay::DialogDeviceType() {
   return current != nullptr ? current->DeviceType() : NO_DEVICE;
 }
 
-int CStatusLogDisplay::ApplyRangeChoice(VirtualDeviceType type, int index, const double* start,
-                                        const double* end) {
+int CStatusLogDisplay::ApplyRangeChoice(VirtualDeviceType type, int index, const VX_RngStruct<double>& range) {
   if (type != m_nDeviceType || index != m_nDeviceIndex) {
     m_nDeviceType = type;
     m_nDeviceIndex = index;
     MarkRebuild();
   }
   if (m_pRawfile != nullptr) SelectStream(AttachController());
-  if (start != nullptr && end != nullptr) SetTimeRange(*start, *end);
-  return 1;
+  return ApplyTimeRange(range);
 }
 
 int CStatusLogDisplay::OptionsRanges(int, CRawFileManager*, int) {

@@ -31,7 +31,7 @@ public:
   // stream and (except for status-only devices) clips the entries into the
   // file's scans.
   void SetDataFile(CRawfile* file);
-  CRawfile* GetDataFile() const { return m_pRawfile; }
+  CRawfile* GetDataFile() const override { return m_pRawfile; }
   // Bit 1 of the flags: later entries exist.
   int PanUpValid() const { return (m_nFlags & kPanUpValid) ? 1 : 0; }
 
@@ -58,36 +58,27 @@ public:
   int SetScanRange(int first, int last) override;
   // The time of the entry shown.
   void GetTimeRange(double* start, double* end) override;
-  void GetTimeLimits(double* start, double* end) override { FileTimeRange(m_pRawfile, start, end); }
-  void GetMassRange(double* low, double* high) override { FileMassRange(m_pRawfile, low, high); }
-  void GetMassLimits(double* low, double* high) override { FileMassRange(m_pRawfile, low, high); }
   // The range dialog with the detector choice.
   int OptionsRanges(int, CRawFileManager*, int) override;
 
-  // 1 with a file, 0 without; nothing changes.
-  int Options() override { return HasFile(); }
-  int PanHigher() override { return HasFile(); }
-  int PanLower() override { return HasFile(); }
-  int RangeFull() override { return HasFile(); }
-  int RangeExpand() override { return HasFile(); }
-  int RangeZoom() override { return HasFile(); }
-  int SetMassRange(double, double) override { return HasFile(); }
   CursorInputType DisplayMainDataType() override { return CURSOR_MASS; }
 
   // What the range dialog starts from: its device type (the display's, or
   // the file's current stream's when none is chosen; -1 without either).
   VirtualDeviceType DialogDeviceType();
   // Takes the dialog's choice after OK: a new device (which the next
-  // drawing reads), the stream selected as after SetDataFile, and the first
-  // time range when `start` and `end` are given. Returns 1.
-  int ApplyRangeChoice(VirtualDeviceType type, int index, const double* start, const double* end);
+  // drawing reads), the stream selected as after SetDataFile, then the first
+  // time range of the list when it holds one. Returns 1.
+  int ApplyRangeChoice(VirtualDeviceType type, int index, const VX_RngStruct<double>& range);
 
   // The report's class record and part, then first and last entry, device
   // type and device index.
   void Serialize(CArchive& ar) override;
 
 private:
-  int HasFile() const { return m_pRawfile != nullptr ? 1 : 0; }
+  // Options, PanHigher, PanLower, RangeFull, RangeExpand, RangeZoom and
+  // SetMassRange answer 1 with a file and change nothing.
+  int UnchangedAnswer() const override { return HasFile(); }
   bool IsStatusOnly() const { return m_nDeviceType == STATUS_DEVICE; }
   // The controller number used to test for a status log, to read, and to
   // attach a file.

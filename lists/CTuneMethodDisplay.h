@@ -25,7 +25,7 @@ public:
   // stream. The segment goes back to 0, or to the last segment of the file
   // when it lay beyond them.
   void SetDataFile(CRawfile* file);
-  CRawfile* GetDataFile() const { return m_pRawfile; }
+  CRawfile* GetDataFile() const override { return m_pRawfile; }
   // The segment shown, 0-based.
   int GetSegment() const { return m_nSegment; }
   // Reads the tune method of the segment (when the stream has segments).
@@ -46,7 +46,6 @@ public:
   // The segment of the scan at the start time (mass-spectrometer streams
   // with scans; otherwise segment 0 and 0).
   int SetTimeRange(double start, double end) override;
-  int SetScanRange(int, int) override { return 0; }
   // 0.0 and 200.0: the display shows no time.
   void GetTimeRange(double* start, double* end) override;
   // The stream's run header; 0.0 and 200.0 without a stream.
@@ -56,14 +55,6 @@ public:
   // The segment dialog; 0 without a stream or segments.
   int OptionsRanges(int, CRawFileManager*, int) override;
 
-  // 1 with a stream, 0 without; nothing changes.
-  int Options() override { return HasStream(); }
-  int PanHigher() override { return HasStream(); }
-  int PanLower() override { return HasStream(); }
-  int RangeFull() override { return HasStream(); }
-  int RangeExpand() override { return HasStream(); }
-  int RangeZoom() override { return HasStream(); }
-  int SetMassRange(double, double) override { return HasStream(); }
   CursorInputType DisplayMainDataType() override { return CURSOR_MASS; }
 
   // Takes the segment chosen in the range dialog (1-based); 1.
@@ -75,7 +66,9 @@ public:
   void Serialize(CArchive& ar) override;
 
 private:
-  int HasStream() const { return m_pMS != nullptr ? 1 : 0; }
+  // Options, PanHigher, PanLower, RangeFull, RangeExpand, RangeZoom and
+  // SetMassRange answer 1 with a mass-spectrometer stream and change nothing.
+  int UnchangedAnswer() const override { return m_pMS != nullptr ? 1 : 0; }
 
   CRawfile* m_pRawfile = nullptr;  // not owned
   CVirtualMS* m_pMS = nullptr;     // not owned: the file's stream

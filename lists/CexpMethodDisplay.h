@@ -20,7 +20,7 @@ public:
   // The file shown (not owned; null detaches); its methods are read again
   // at the next drawing.
   void SetDataFile(CRawfile* file);
-  CRawfile* GetDataFile() const { return m_pRawfile; }
+  CRawfile* GetDataFile() const override { return m_pRawfile; }
   // With a file, marks the report built.
   void Update();
 
@@ -33,20 +33,6 @@ public:
   int PanAbove() override;
   int PanBelow() override;
 
-  int PanHigher() override { return 0; }
-  int PanLower() override { return 0; }
-  int RangeFull() override { return 0; }
-  int RangeExpand() override { return 0; }
-  int RangeZoom() override { return 0; }
-  int SetMassRange(double, double) override { return 0; }
-  int SetTimeRange(double, double) override { return 0; }
-  int SetScanRange(int, int) override { return 0; }
-  void GetMassRange(double* low, double* high) override { FileMassRange(m_pRawfile, low, high); }
-  void GetMassLimits(double* low, double* high) override { FileMassRange(m_pRawfile, low, high); }
-  void GetTimeRange(double* start, double* end) override { MarkerTimeRange(m_pRawfile, start, end); }
-  void GetTimeLimits(double* start, double* end) override { FileTimeRange(m_pRawfile, start, end); }
-  int OptionsRanges(int, CRawFileManager*, int) override { return 0; }
-  int Options() override { return 0; }
   CursorInputType DisplayMainDataType() override { return CURSOR_NONE; }
 
   // The report's class record and part (with its 128-byte block).

@@ -23,7 +23,7 @@ public:
   void SetTheDataObj(const CDataObj& object);
   void GetTheDataObj(CDataObj& object) const { object.Copy(m_DataObj); }
   VirtualDeviceType DetectorType() const { return m_DataObj.DetectorType(); }
-  CRawfile* GetDataFile() const { return m_pRawfile; }
+  CRawfile* GetDataFile() const override { return m_pRawfile; }
   int GetFirstScan() const { return m_nFirstScan; }
   int GetLastScan() const { return m_nLastScan; }
 
@@ -50,7 +50,6 @@ protected:
   void SerializeScanBlock(CArchive& ar);
   // The persistent fields of another display (scan range, reserved bytes).
   void CopyScanRange(const ScanTextDisplay& source);
-  int HasFile() const { return m_pRawfile != nullptr ? 1 : 0; }
 
   CRawfile* m_pRawfile = nullptr;  // not owned
   CDataObj m_DataObj;              // the detector stream shown

@@ -17,6 +17,19 @@ int TextDisplay::VScroll(UINT code, UINT position, CScrollBar* bar, int* out) {
 
 void TextDisplay::Covered() { m_pReport->BaseTextReport()->RemoveScrollbar(); }
 
+void TextDisplay::FillTimeRange(VX_RngStruct<double>& range) {
+  GetTimeLimits(&range.m_Limits.first, &range.m_Limits.second);
+  double start = 0.0, end = 0.0;
+  GetTimeRange(&start, &end);
+  range.m_Ranges.RemoveAll();
+  range.m_Ranges.Add(VX_Pair<double>(start, end));
+}
+
+int TextDisplay::ApplyTimeRange(const VX_RngStruct<double>& range) {
+  if (range.m_Ranges.GetSize() > 0) SetTimeRange(range.m_Ranges[0].first, range.m_Ranges[0].second);
+  return 1;
+}
+
 void TextDisplay::DrawReport(CDC* dc) {
   m_pReport->BaseTextReport()->ClearCursorInput();
   m_pReport->Cborder::Draw(dc);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "charts/CrawDisplay.h"
+#include "platform/rawfile/VX_RngStruct.h"
 
 class ClistReport;
 class CRawfile;
@@ -19,10 +20,42 @@ public:
   TextDisplay(const TextDisplay&) = delete;
   TextDisplay& operator=(const TextDisplay&) = delete;
 
+  // The raw file shown (not owned); null until one is attached.
+  virtual CRawfile* GetDataFile() const = 0;
+
   // The table's scroll-bar event; 1 when the first shown row changed.
   int VScroll(UINT code, UINT position, CScrollBar* bar, int* out) override;
   // Removes the table's scroll bar (the cell is covered).
   void Covered();
+
+  // What a time-range dialog starts from: the time limits as its limits and
+  // the time range as its one range.
+  void FillTimeRange(VX_RngStruct<double>& range);
+  // What the display takes from the dialog after OK: the first range, when
+  // the list holds one, through SetTimeRange. Returns 1.
+  int ApplyTimeRange(const VX_RngStruct<double>& range);
+
+  // Commands that change nothing on a text display: they answer
+  // UnchangedAnswer().
+  int Options() override { return UnchangedAnswer(); }
+  int PanHigher() override { return UnchangedAnswer(); }
+  int PanLower() override { return UnchangedAnswer(); }
+  int RangeFull() override { return UnchangedAnswer(); }
+  int RangeExpand() override { return UnchangedAnswer(); }
+  int RangeZoom() override { return UnchangedAnswer(); }
+  int SetMassRange(double, double) override { return UnchangedAnswer(); }
+  // Commands a text display does not take unless it says otherwise: 0.
+  int PanAbove() override { return 0; }
+  int PanBelow() override { return 0; }
+  int SetTimeRange(double, double) override { return 0; }
+  int SetScanRange(int, int) override { return 0; }
+  int OptionsRanges(int, CRawFileManager*, int) override { return 0; }
+  // The ranges of the file's run header (0.0 and 200.0 without a file); a
+  // display that shows no time answers 1.0 and 1.001 with a file.
+  void GetMassRange(double* low, double* high) override { FileMassRange(GetDataFile(), low, high); }
+  void GetMassLimits(double* low, double* high) override { FileMassRange(GetDataFile(), low, high); }
+  void GetTimeLimits(double* start, double* end) override { FileTimeRange(GetDataFile(), start, end); }
+  void GetTimeRange(double* start, double* end) override { MarkerTimeRange(GetDataFile(), start, end); }
 
   int SetIntensityRange(double, double) override { return 0; }
   // Leaves the outputs untouched.
@@ -40,6 +73,11 @@ public:
   void ClearTimeAmplifiers(double, double) override {}
 
 protected:
+  // What the commands that change nothing answer: 0, or for the displays
+  // that take them, whether there is something to show (HasFile).
+  virtual int UnchangedAnswer() const { return 0; }
+  // 1 with a file, 0 without.
+  int HasFile() const { return GetDataFile() != nullptr ? 1 : 0; }
   // Clears the table's cursor regions and draws border, heading and table.
   void DrawReport(CDC* dc);
   // Draws only the string-table text `id`, with the context's current font,

@@ -340,3 +340,17 @@ TEST_F(MapReport, OlderRecordsShiftTheStyleAndAZeroFactorTurnsLogScaleOn) {
   EXPECT_EQ(loaded.GetMapSettings().logScale, 1);
   EXPECT_EQ(loaded.GetMapSettings().factor, 3.0);
 }
+
+TEST_F(MapReport, TheContextComesBackAsItWentForWhatIsDrawnNext) {
+  Rows rows;
+  CchroMapReport report;
+  rows.Into(report);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  report.SetRect(RECT{0, 0, 600, 400});
+  report.Draw(&dc);
+  ASSERT_GT(recorded::Of(dc, RecordOp::FillSolidRect).size(), 0u);
+  const gdi::Record& last = dc.Records().back();
+  EXPECT_EQ(last.op, RecordOp::RestoreDC);
+  EXPECT_EQ(last.state.bkColor, RGB(255, 255, 255)) << "not the last density cell's colour";
+}

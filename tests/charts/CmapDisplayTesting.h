@@ -81,10 +81,11 @@ inline Controller MapRunPDA() {
   return {PDA_DEVICE, 180.0, 220.0, {PdaScan(1.0, first), PdaScan(2.0, {{199.0, 4.0}, {200.0, 6.0}, {203.0, 10.0}})}};
 }
 
-// A display drawn into a fresh recording of a cell of the given size.
+// A map or ion map display drawn into a fresh recording of a cell of the
+// given size.
 struct Drawing {
   CMetaFileDC dc;
-  Drawing(CmapDisplay& display, int width = 400, int height = 300) {
+  Drawing(CchroMapReport& display, int width = 400, int height = 300) {
     dc.Create();
     display.SetRect(RECT{0, 0, width, height});
     display.Draw(&dc);

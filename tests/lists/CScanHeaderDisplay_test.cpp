@@ -154,3 +154,23 @@ TEST_F(ScanHeader, StoresTheScanAndACopyKeepsIt) {
   Draw(copy);
   EXPECT_NE(Export(copy).find(L"Scan Number:\t           4"), std::wstring::npos);
 }
+
+TEST_F(ScanHeader, TheTimeDialogStartsAtTheScansTimeAndMovesToTheChosenOne) {
+  CScanHeaderDisplay display;
+  Attach(display);
+  display.SetScanRange(5, 5);
+  Draw(display);
+  VX_RngStruct<double> range;
+  display.FillTimeRange(range);
+  EXPECT_EQ(range.m_Limits.first, 0.5);
+  EXPECT_EQ(range.m_Limits.second, 3.0);
+  ASSERT_EQ(range.m_Ranges.GetSize(), 1);
+  EXPECT_EQ(range.m_Ranges[0].first, 2.5);
+  EXPECT_EQ(range.m_Ranges[0].second, 2.5);
+  range.m_Ranges[0] = VX_Pair<double>(1.0, 2.0);
+  EXPECT_EQ(display.ApplyTimeRange(range), 1);
+  EXPECT_EQ(display.GetFirstScan(), 2);
+  range.m_Ranges.RemoveAll();
+  EXPECT_EQ(display.ApplyTimeRange(range), 1) << "an empty list changes nothing";
+  EXPECT_EQ(display.GetFirstScan(), 2);
+}

@@ -11,7 +11,7 @@ protected:
   // A display of the run's mass spectrometer (or of its status-only device).
   void Attach(CStatusLogDisplay& display, VirtualDeviceType type = MS_DEVICE) {
     display.SetDataFile(File());
-    display.ApplyRangeChoice(type, 0, nullptr, nullptr);
+    display.ApplyRangeChoice(type, 0, VX_RngStruct<double>());
   }
 };
 
@@ -72,7 +72,7 @@ TEST_F(StatusLog, ANewEntryWithoutAFileAndAFileWithoutALog) {
   const auto file = OtherRun(L"nolog.raw", options);
   CStatusLogDisplay display;
   display.SetDataFile(file.get());
-  display.ApplyRangeChoice(MS_DEVICE, 0, nullptr, nullptr);
+  display.ApplyRangeChoice(MS_DEVICE, 0, VX_RngStruct<double>());
   const Drawing drawing = Draw(display);
   EXPECT_EQ(Export(display), L"\r\nNo status log present.\r\n");
   ASSERT_EQ(drawing.texts.size(), 1u) << "the heading is empty";
@@ -168,4 +168,19 @@ TEST_F(StatusLog, ACopyKeepsEntryAndDevice) {
   EXPECT_EQ(copy.GetDataFile(), File());
   Draw(copy);
   EXPECT_EQ(Export(copy), L"\r\nPump Pressure:                    305\r\n\r\n");
+}
+
+TEST_F(StatusLog, TheRangeDialogsChoiceOfDeviceAndTime) {
+  CStatusLogDisplay display;
+  EXPECT_EQ(display.DialogDeviceType(), NO_DEVICE);
+  display.SetDataFile(File());
+  File()->SetVirtualDataObject(PDA_DEVICE, 1);
+  EXPECT_EQ(display.DialogDeviceType(), PDA_DEVICE) << "none chosen: the file's current stream";
+  VX_RngStruct<double> range;
+  range.m_Ranges.Add(VX_Pair<double>(0.8, 0.8));
+  EXPECT_EQ(display.ApplyRangeChoice(STATUS_DEVICE, 0, range), 1);
+  EXPECT_EQ(display.DialogDeviceType(), STATUS_DEVICE);
+  EXPECT_EQ(display.GetFirstEntry(), 4) << "the entry at 0.8 minutes";
+  Draw(display);
+  EXPECT_EQ(Export(display), L"\r\nPump Pressure:                    304\r\n\r\n");
 }
