@@ -128,7 +128,8 @@ void CmassListDisplay::AddSimulationLines() {
 
 void CmassListDisplay::AddScanLine() {
   const int p = TimeDecimals();
-  m_Heading.Add(FileTitle(*m_DataObj.Rawfile()), 0.0, 0.0, kValue, false);
+  const CRawfile* file = m_DataObj.Rawfile();  // none when a host handed the scans over
+  m_Heading.Add(file ? FileTitle(*file) : CString(), 0.0, 0.0, kValue, false);
   m_Heading.Append(m_ScanLabel, 0.0, kLabel, false);
   CString scans;
   if (m_nScans > 1 || m_nAveraged > 1)

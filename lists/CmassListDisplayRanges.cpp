@@ -13,6 +13,20 @@ namespace {
 constexpr double kNoFileLow = 0.0;
 constexpr double kNoFileHigh = 200.0;
 
+// Each end moves out by half the width, held within min .. max.
+void Widen(double& low, double& high, double min, double max) {
+  const double half = (high - low) / 2.0;
+  low = std::max(low - half, min);
+  high = std::min(high + half, max);
+}
+
+// The middle half: each end moves in by a quarter of the width.
+void Narrow(double& low, double& high) {
+  const double quarter = (high - low) / 4.0;
+  low += quarter;
+  high -= quarter;
+}
+
 }  // namespace
 
 // Mass range.
@@ -70,17 +84,13 @@ int CmassListDisplay::RangeExpand() {
   const runheader* header = Header();
   if (header == nullptr) return 0;
   if (m_Settings.low == header->lowMass && m_Settings.high == header->highMass) return 0;
-  const double half = (m_Settings.high - m_Settings.low) / 2.0;
-  m_Settings.low = std::max(m_Settings.low - half, header->lowMass);
-  m_Settings.high = std::min(m_Settings.high + half, header->highMass);
+  Widen(m_Settings.low, m_Settings.high, header->lowMass, header->highMass);
   Rebuild();
   return 1;
 }
 
 int CmassListDisplay::RangeZoom() {
-  const double quarter = (m_Settings.high - m_Settings.low) / 4.0;
-  m_Settings.low += quarter;
-  m_Settings.high -= quarter;
+  Narrow(m_Settings.low, m_Settings.high);
   m_bDataValid = 0;
   return 1;
 }
@@ -115,17 +125,13 @@ int CmassListDisplay::PanLower() {
 int CmassListDisplay::ExpandVertical() {
   if (m_DataObj.Rawfile() == nullptr) return 0;
   if (m_Settings.relLow == 0.0 && m_Settings.relHigh == 100.0) return 0;
-  const double half = (m_Settings.relHigh - m_Settings.relLow) / 2.0;
-  m_Settings.relLow = std::max(m_Settings.relLow - half, 0.0);
-  m_Settings.relHigh = std::min(m_Settings.relHigh + half, 100.0);
+  Widen(m_Settings.relLow, m_Settings.relHigh, 0.0, 100.0);
   Rebuild();
   return 1;
 }
 
 int CmassListDisplay::ContractVertical() {
-  const double quarter = (m_Settings.relHigh - m_Settings.relLow) / 4.0;
-  m_Settings.relLow += quarter;
-  m_Settings.relHigh -= quarter;
+  Narrow(m_Settings.relLow, m_Settings.relHigh);
   m_bDataValid = 0;
   return 1;
 }

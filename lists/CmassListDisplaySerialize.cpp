@@ -107,6 +107,7 @@ void CmassListDisplay::Serialize(CArchive& ar) {
   }
   if (schema >= 4) m_nMassPrecision = s.massPrecision;
   ar >> m_sFilterText;
+  StrToFilter(m_sFilterText, &m_Filter);  // keep the filter in step with its text
   m_bDataValid = 0;
   m_ScanList.Clear();
   if (schema <= 2) {

@@ -11,29 +11,14 @@
 #include "support/RegistrySandbox.h"
 
 using namespace masslist;
-using rawfixture::Event;
-using rawfixture::RunScan;
 using Cells = std::vector<std::wstring>;
 
 namespace {
 
-// Scans 1 .. n at times 1 .. n over 50 .. 2000; negative polarity for the
-// scans listed.
-std::vector<RawScanData> Scans(int n, std::vector<int> negative = {}) {
-  std::vector<RawScanData> scans;
-  for (int i = 1; i <= n; ++i) {
-    bool minus = false;
-    for (int s : negative) minus = minus || s == i;
-    scans.push_back(RunScan(i, PACKET_CENTROID, {{100.0, 10.0 * i}, {200.0, 50.0}, {300.0, 100.0}}, 50.0, 2000.0,
-                            Event(minus ? POLARITY_NEGATIVE : POLARITY_POSITIVE, 1)));
-  }
-  return scans;
-}
-
 class MassListDisplayRanges : public RegistrySandbox {
 protected:
   void Open(int n, std::vector<int> negative = {}) {
-    file = rawfixture::OpenRun(dir, L"Ranges.raw", Scans(n, std::move(negative)));
+    file = rawfixture::OpenRun(dir, L"Ranges.raw", RunScans(n, std::move(negative)));
     ASSERT_NE(file, nullptr);
     CDataObj object(file.get(), MS_DEVICE);
     display.SetTheDataObj(object);

@@ -5,6 +5,7 @@
 #include "lists/CmassListDisplay.h"
 #include "support/ArchiveTesting.h"
 #include "support/MassListDisplayProbe.h"
+#include "support/MassListTesting.h"
 #include "support/RegistrySandbox.h"
 
 using namespace masslist;
@@ -32,13 +33,6 @@ size_t LoadDisplay(CmassListDisplay& display, const Bytes& bytes, UINT schema) {
     ar.SetObjectSchema(schema);
     display.Serialize(ar);
   });
-}
-
-template <class T>
-T At(const Bytes& bytes, size_t offset) {
-  T value{};
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
 }
 
 Bytes Slice(const Bytes& bytes, size_t from, size_t count) {
@@ -157,4 +151,19 @@ TEST_F(MassListDisplayStore, SchemaZeroHasNoReportRecord) {
   EXPECT_EQ(loaded.GetSmoothingPoints(), 5);
   EXPECT_EQ(loaded.GetRect().right, 300);
   EXPECT_EQ(loaded.DetectorType(), MS_DEVICE);
+}
+
+TEST_F(MassListDisplayStore, StoredAsAnObjectOfItsClass) {
+  const Bytes bytes = StoreToBytes([&](CArchive& ar) { ar.WriteObject(&display); });
+  const char name[] = "CmassListDisplay";
+  const Bytes record = Concat({{0xFF, 0xFF, 5, 0, static_cast<BYTE>(sizeof name - 1), 0},
+                               Bytes(name, name + sizeof name - 1)});
+  ASSERT_EQ(Slice(bytes, 0, record.size()), record);
+  CObject* object = nullptr;
+  EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) { object = ar.ReadObject(RUNTIME_CLASS(CmassListDisplay)); }), 0u);
+  ASSERT_NE(object, nullptr);
+  auto* loaded = static_cast<CmassListDisplay*>(object);
+  EXPECT_EQ(loaded->GetSmoothingPoints(), 11);
+  EXPECT_EQ(loaded->GetFilter(), display.GetFilter());
+  delete object;
 }

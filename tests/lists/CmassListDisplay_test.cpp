@@ -13,8 +13,6 @@
 #include "support/RegistrySandbox.h"
 
 using namespace masslist;
-using rawfixture::Event;
-using rawfixture::RunScan;
 using Cells = std::vector<std::wstring>;
 using Texts = std::vector<std::wstring>;
 
@@ -23,19 +21,6 @@ namespace {
 constexpr COLORREF kBlack = PALETTERGB(0, 0, 0);
 constexpr COLORREF kBlue = PALETTERGB(0, 0, 150);
 constexpr COLORREF kRed = PALETTERGB(200, 0, 0);
-
-// Scan i (1-based) at time i minutes: peaks 100 (10 x i), 200 (50) and 300
-// (100); negative polarity for the scans listed.
-std::vector<RawScanData> Scans(int n, std::vector<int> negative = {}) {
-  std::vector<RawScanData> scans;
-  for (int i = 1; i <= n; ++i) {
-    bool minus = false;
-    for (int s : negative) minus = minus || s == i;
-    scans.push_back(RunScan(i, PACKET_CENTROID, {{100.0, 10.0 * i}, {200.0, 50.0}, {300.0, 100.0}}, 50.0, 2000.0,
-                            Event(minus ? POLARITY_NEGATIVE : POLARITY_POSITIVE, 1)));
-  }
-  return scans;
-}
 
 class MassListDisplay : public RegistrySandbox {
 protected:
@@ -68,7 +53,7 @@ TEST_F(MassListDisplay, DrawsOnlyAMessageWithoutScanData) {
     VirtualDeviceType detector;
     const wchar_t* text;
   };
-  Open(Scans(2));
+  Open(RunScans(2));
   const Case cases[] = {
       {false, ANALOG_DEVICE, L"This detector stream doesn't contain any scan data."},
       {false, PDA_DEVICE, L"There is no data for the requested detector stream"},
@@ -87,7 +72,7 @@ TEST_F(MassListDisplay, DrawsOnlyAMessageWithoutScanData) {
 }
 
 TEST_F(MassListDisplay, OneScanListedUnderItsHeading) {
-  Open(Scans(5));
+  Open(RunScans(5));
   display.SetScanRange(3, 3);
   Refresh();
   EXPECT_EQ(display.DataValid(), 1);
@@ -102,7 +87,7 @@ TEST_F(MassListDisplay, OneScanListedUnderItsHeading) {
 }
 
 TEST_F(MassListDisplay, AveragedRangeWithBackgroundSmoothingAndRefine) {
-  Open(Scans(8));
+  Open(RunScans(8));
   display.SetScanRange(2, 4);
   display.SubtractReg(1, 1.0, 1.0);
   display.SubtractReg(2, 6.0, 7.0);
@@ -118,7 +103,7 @@ TEST_F(MassListDisplay, AveragedRangeWithBackgroundSmoothingAndRefine) {
 }
 
 TEST_F(MassListDisplay, AverageAndBackgroundReachTheTable) {
-  Open(Scans(5));
+  Open(RunScans(5));
   display.SetScanRange(2, 4);
   Refresh();
   EXPECT_EQ(Column(ReadTable(display), 1), (Cells{L"30.0", L"50.0", L"100.0"})) << "(20 + 30 + 40) / 3";
@@ -141,7 +126,7 @@ TEST_F(MassListDisplay, SingleScanMovesToTheNearestPassingScan) {
       {{}, 5, 1},      // none: the range -1 .. -1, clipped to the file
   };
   for (const Case& c : cases) {
-    Open(Scans(10, c.negative));
+    Open(RunScans(10, c.negative));
     display.SetScanRange(c.requested, c.requested);
     const CString filter(L"-");
     CFilter parsed;
@@ -155,7 +140,7 @@ TEST_F(MassListDisplay, SingleScanMovesToTheNearestPassingScan) {
 }
 
 TEST_F(MassListDisplay, FilterLineShowsTheUserFilterWhenTheScanPassesIt) {
-  Open(Scans(3));
+  Open(RunScans(3));
   display.SetScanRange(2, 2);
   CFilter own;
   display.StrToFilter(L"+ c full ms", &own);
@@ -257,7 +242,7 @@ TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
   display.GetMassRange(&low, &high);
   EXPECT_EQ(high, 100000.0);
 
-  Open(Scans(6));
+  Open(RunScans(6));
   display.GetMassRange(&low, &high);
   EXPECT_EQ(low, 50.0);
   EXPECT_EQ(high, 2000.0);
@@ -268,7 +253,7 @@ TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
 
   // In a two-scan file the scan range and region 1 lie outside and become
   // scan 1 alone; region 1 changed its width and is switched off.
-  Open(Scans(2));
+  Open(RunScans(2));
   CrawDisplay::SubtractSettings s;
   display.GetSubtractSettings(&s);
   EXPECT_EQ(s.useRegion1, 0);
@@ -289,7 +274,7 @@ TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
 }
 
 TEST_F(MassListDisplay, CopyKeepsSettingsAndItsOwnSimulatedScan) {
-  Open(Scans(3));
+  Open(RunScans(3));
   display.SetScanRange(2, 3);
   display.SetSmoothingUsage(1, SMOOTHING_BOXCAR);
   display.SetNumSmoothingPoints(9);

@@ -27,6 +27,20 @@ inline std::ostream& operator<<(std::ostream& out, const Message& m) {
   return out << "\"" << WideToUtf8(m.text) << "\" line " << m.line << " colour " << m.color;
 }
 
+// Scan i (1-based) at time i minutes over 50 .. 2000: peaks 100 (10 x i),
+// 200 (50) and 300 (100); negative polarity for the scans listed.
+inline std::vector<RawScanData> RunScans(int n, const std::vector<int>& negative = {}) {
+  std::vector<RawScanData> scans;
+  for (int i = 1; i <= n; ++i) {
+    bool minus = false;
+    for (int s : negative) minus = minus || s == i;
+    scans.push_back(rawfixture::RunScan(i, PACKET_CENTROID, {{100.0, 10.0 * i}, {200.0, 50.0}, {300.0, 100.0}},
+                                        50.0, 2000.0,
+                                        rawfixture::Event(minus ? POLARITY_NEGATIVE : POLARITY_POSITIVE, 1)));
+  }
+  return scans;
+}
+
 class ProbeDisplay : public CmassListDisplay {
 public:
   using CmassListDisplay::CmassListDisplay;
