@@ -1,28 +1,16 @@
 #include "charts/CDeltaSpec.h"
 
-#include "platform/registry/CKRegKey.h"
-#include "platform/win32/Registry.h"
+#include "charts/ProporPitchFontSettings.h"
 
 namespace {
 
-constexpr const wchar_t* kFontNameValue = L"Kstrl_ProporPitchFontName";
-constexpr const wchar_t* kFontMinValue = L"Kstrl_ProporPitchFontMinSize";
-constexpr const wchar_t* kFontMaxValue = L"Kstrl_ProporPitchFontMaxSize";
 constexpr const wchar_t* kDefaultFace = L"Arial";
 constexpr double kDefaultMinSize = 0.084;  // fractions of an inch
 constexpr double kDefaultMaxSize = 0.133;
-constexpr double kLowestSize = 1.0 / 18.0;
-constexpr double kHighestSize = 5.0 / 9.0;
 constexpr UINT kDefaultTitle = 4777;  // "Raw data - Library entry"
 
 CfontAttributes PageFont() {
   return CfontAttributes(-10, 0, 0, 0, 400, 0, 0, 0, 0, 4, 0, 2, 36, kDefaultFace, 9);
-}
-
-void ReadOrWriteBack(CKRegKey& key, const wchar_t* name, double& value, double fallback) {
-  if (key.ReadDouble(name, value)) return;
-  value = fallback;
-  key.WriteDouble(name, value);
 }
 
 }  // namespace
@@ -43,21 +31,7 @@ CDeltaSpec::CDeltaSpec()
 }
 
 void CDeltaSpec::ReadRegistryFont() {
-  CKRegKey key(HKEY_CURRENT_USER, L"Global", 1, 0);
-  if (!key.ReadStr(kFontNameValue, m_sFontName)) {
-    m_sFontName = kDefaultFace;
-    key.WriteStr(kFontNameValue, m_sFontName);
-  }
-  ReadOrWriteBack(key, kFontMinValue, m_dMinFontSize, kDefaultMinSize);
-  ReadOrWriteBack(key, kFontMaxValue, m_dMaxFontSize, kDefaultMaxSize);
-  const bool reasonable =
-      kLowestSize <= m_dMinFontSize && m_dMinFontSize <= m_dMaxFontSize && m_dMaxFontSize <= kHighestSize;
-  if (!reasonable) {
-    m_dMinFontSize = kDefaultMinSize;
-    m_dMaxFontSize = kDefaultMaxSize;
-    key.WriteDouble(kFontMinValue, m_dMinFontSize);
-    key.WriteDouble(kFontMaxValue, m_dMaxFontSize);
-  }
+  ReadProporPitchFontSettings(m_sFontName, m_dMinFontSize, m_dMaxFontSize);
   m_bRegistryParmsReadOnce = 1;
 }
 

@@ -21,6 +21,11 @@
 #include "platform/registry/CDoubleRangeValKey.h"
 #include "platform/rawfile/VX_RngStruct.h"
 
+class CChroAxisDlg;
+class CChroColorDlg;
+class CChroLabelDlg;
+class CChroNormDlg;
+class CChroStyleDlg;
 class CChroTrace;
 class CDataObj;
 class CFilter;
@@ -294,11 +299,27 @@ private:
   void PlotDeviceDefaults(int plot, VirtualDeviceType device);
 
   // Drawing.
+  // The Y-axis name plot `plot` shows for slot `slot`: the detector's label
+  // or the default name when it is named from the detector, else its own
+  // name or the registry's label for the device.
+  CString PlotYAxisName(int slot, int plot);
   void SetYAxisNames();
   int ReadAndAddTraces();
   int AppendAndAddTraces();
   CString DeviceWord(int i) const;
   CString FilePart(int i);
+
+  // The option pages, filled from the display and read back on OK.
+  void FillStylePage(CChroStyleDlg& page, CchroReport* preview);
+  void ReadStylePage(const CChroStyleDlg& page);
+  void FillColorPage(CChroColorDlg& page, CchroReport* preview);
+  void ReadColorPage(const CChroColorDlg& page);
+  void FillLabelPage(CChroLabelDlg& page, CchroReport* preview);
+  void ReadLabelPage(const CChroLabelDlg& page);
+  void FillAxisPage(CChroAxisDlg& page, CchroDisplay& preview);
+  void ReadAxisPage(const CChroAxisDlg& page);
+  void FillNormPage(CChroNormDlg& page, CchroReport* preview);
+  void ReadNormPage(const CChroNormDlg& page);
 
   int RangeChanged(double low, double high);
   int ShownSlot(int i);

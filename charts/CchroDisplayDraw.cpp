@@ -9,24 +9,28 @@
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/registry/QuarrionDefaults.h"
 
+CString CchroDisplay::PlotYAxisName(int slot, int plot) {
+  CchroData& trace = Slot(slot);
+  const VirtualDeviceType device = trace.DetectorType();
+  CString name;
+  if (NameFromDetectorType(plot)) {
+    const int relative = GetPercentYScale(plot);
+    const CVirtualData* stream = trace.GetVirtualData();
+    if (stream && !relative) name = stream->GetInstID().Yaxis();
+    if (name.IsEmpty()) name = GetDefYName(device, relative ? 1 : 0, plot);
+  } else {
+    name = GetYAxisName(plot);
+    if (name.IsEmpty()) GetQuarrionDefaultUserLabelForDevice(device, name);
+  }
+  return name;
+}
+
 void CchroDisplay::SetYAxisNames() {
   int plot = std::max(GetTotalShownTrace() - 1, 0);
   for (int i = 0; i < kSlots && plot >= 0; ++i) {
-    CchroData& trace = Slot(i);
-    if (!trace.IsTraceEnabled()) continue;
-    const int relative = GetPercentYScale(plot);
-    SetPercentYScale(plot, relative);
-    const VirtualDeviceType device = trace.DetectorType();
-    CString name;
-    if (NameFromDetectorType(plot)) {
-      const CVirtualData* stream = trace.GetVirtualData();
-      if (stream && !relative) name = stream->GetInstID().Yaxis();
-      if (name.IsEmpty()) name = GetDefYName(device, relative ? 1 : 0, plot);
-    } else {
-      name = GetYAxisName(plot);
-      if (name.IsEmpty()) GetQuarrionDefaultUserLabelForDevice(device, name);
-    }
-    SetYAxisName(plot, name);
+    if (!Slot(i).IsTraceEnabled()) continue;
+    SetPercentYScale(plot, GetPercentYScale(plot));
+    SetYAxisName(plot, PlotYAxisName(i, plot));
     --plot;
   }
 }

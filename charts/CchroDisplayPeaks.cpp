@@ -4,6 +4,7 @@
 #include "charts/CchroDisplay.h"
 #include "dialogs/CPeakDetectDlg.h"
 #include "dialogs/CZEPHPeakDetectDlg.h"
+#include "dialogs/PeakPurityDlg.h"
 #include "platform/utility/CTimedEventsDlg.h"
 
 namespace {
@@ -180,6 +181,38 @@ int CchroDisplay::ActionsPeakDetectionSettings(int, ePeakDetectionAlgorithm algo
 }
 
 int CchroDisplay::ActionsPeakPuritySettings() {
-  // The peak-purity dialog is not part of this library yet: nothing to show.
-  return 0;
+  if (!ValidSlot(m_nHighLight)) return 0;
+  CchroData& current = Slot(m_nHighLight);
+  PeakPurityInfo info = current.GetPeakPurityInfo();
+  PeakPurityDlg dlg(nullptr);
+  dlg.m_bEnable = info.m_bEnabled;
+  dlg.m_nPercentOfPeak = static_cast<int>(info.m_dPeakCoverage);
+  dlg.m_dScanThreshold = info.m_nScanThreshold;
+  dlg.m_bLimitScanWavelength = info.m_bLimitScanWavelength;
+  dlg.m_bApplyToAllTraces = m_bApplyPurityToAll;
+  double low = 0.0, high = 0.0;
+  if (current.GetLowAndHighMass(low, high)) dlg.m_WavelengthRange.m_Limits = VX_Pair<double>(low, high);
+  dlg.m_WavelengthRange.m_Ranges.Add(VX_Pair<double>(info.m_dWavelengthLow, info.m_dWavelengthHigh));
+  if (dlg.DoModal() != IDOK) return 0;
+
+  info.m_dPeakCoverage = dlg.m_nPercentOfPeak;
+  info.m_nScanThreshold = static_cast<int>(dlg.m_dScanThreshold);
+  info.m_bLimitScanWavelength = dlg.m_bLimitScanWavelength;
+  info.m_bEnabled = dlg.m_bEnable;
+  m_bApplyPurityToAll = dlg.m_bApplyToAllTraces;
+  EnablePurity(m_nHighLight, info.m_bEnabled);
+  if (dlg.m_WavelengthRange.m_Ranges.GetSize() > 0) {
+    info.m_dWavelengthLow = dlg.m_WavelengthRange.m_Ranges[0].first;
+    info.m_dWavelengthHigh = dlg.m_WavelengthRange.m_Ranges[0].second;
+  }
+  if (!m_bApplyPurityToAll) {
+    current.SetPeakPurityInfo(info);
+    return ActionsAutomaticPeakPurity(m_nHighLight) ? 1 : 0;
+  }
+  for (int k = 0; k < kSlots; ++k) {
+    Slot(k).SetPeakPurityInfo(info);
+    EnablePurity(k, info.m_bEnabled);
+  }
+  ActionsDetectAllTraces();
+  return ActionsPeakPurityAllTraces() ? 1 : 0;
 }

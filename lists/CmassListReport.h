@@ -136,6 +136,8 @@ public:
   int GetIsProfile() const { return m_nIsProfile; }
   int GetIsLabelStream() const { return m_nIsLabelStream; }
   double GetStartRT() const { return m_dStartTime; }
+  // The averaged-scan count of the last hand-over.
+  int GetAveragedCount() const { return m_nAveraged; }
   double GetEndRT() const { return m_dEndTime; }
   stElemCompInfo* GetElemCompInfo() const { return m_pElemCompInfo; }
   int SimulatedScan() const { return m_nSimulatedScan; }

@@ -2,35 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "support/FontRegistrySandbox.h"
 #include "support/RecordedCalls.h"
-#include "support/RegistrySandbox.h"
 
 namespace {
 
-// Each test starts with an empty registry and the font settings not read.
-class DeltaSpec : public RegistrySandbox {
-protected:
-  void SetUp() override {
-    RegistrySandbox::SetUp();
-    Forget();
-  }
-  void TearDown() override {
-    Forget();
-    RegistrySandbox::TearDown();
-  }
-  static void Forget() {
-    CDeltaSpec::m_bRegistryParmsReadOnce = 0;
-    CDeltaSpec::m_sFontName.Empty();
-  }
-  std::optional<win32::RegValue> Value(const wchar_t* name) {
-    return Store().GetValue(win32::RegRoot::CurrentUser, L"Global", name);
-  }
-  void Set(const wchar_t* name, win32::RegValue value) {
-    Store().SetValue(win32::RegRoot::CurrentUser, L"Global", name, value);
-  }
-};
+class DeltaSpec : public FontRegistrySandbox<CDeltaSpec> {};
 
 TEST_F(DeltaSpec, MissingFontValuesTakeTheirDefaultsAndAreWrittenBack) {
   CDeltaSpec spec;

@@ -3,36 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "StructureRecords.h"
+#include "support/FontRegistrySandbox.h"
 #include "support/RecordedCalls.h"
-#include "support/RegistrySandbox.h"
 
 namespace {
 
-// Each test starts with an empty registry and the font settings not read.
-class StructureDisplay : public RegistrySandbox {
-protected:
-  void SetUp() override {
-    RegistrySandbox::SetUp();
-    Forget();
-  }
-  void TearDown() override {
-    Forget();
-    RegistrySandbox::TearDown();
-  }
-  static void Forget() {
-    CStructureDisplay::m_bRegistryParmsReadOnce = 0;
-    CStructureDisplay::m_sFontName.Empty();
-  }
-  std::optional<win32::RegValue> Value(const wchar_t* name) {
-    return Store().GetValue(win32::RegRoot::CurrentUser, L"Global", name);
-  }
-  void Set(const wchar_t* name, win32::RegValue value) {
-    Store().SetValue(win32::RegRoot::CurrentUser, L"Global", name, value);
-  }
-};
+class StructureDisplay : public FontRegistrySandbox<CStructureDisplay> {};
 
 TEST_F(StructureDisplay, MissingFontValuesTakeTheirDefaultsAndAreWrittenBack) {
   CStructureDisplay display;

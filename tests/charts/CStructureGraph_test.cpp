@@ -20,6 +20,14 @@ struct Recording : CMetaFileDC {
   Recording() { EXPECT_TRUE(Create()); }
 };
 
+// Draws the record with a graph of that rectangle into dc.
+void DrawRecord(tagNISTMS_STDATA* record, const RECT& rect, CMetaFileDC& dc) {
+  CStructureGraph graph;
+  graph.SetRect(rect);
+  graph.SetStructure(record);
+  graph.Draw(&dc);
+}
+
 struct BondCase {
   const char* name;
   int x1, y1, x2, y2, type, charHeight;
@@ -75,11 +83,8 @@ TEST(StructureGraph, LabelsFaceTheirFreeSide) {
 // so the width alone scales it (factor 20), and it is centred vertically.
 TEST(StructureGraph, HorizontalBondIsScaledByTheWidthAndCentred) {
   auto record = Record({{0, 0, 10, 0}}, {{0, 0, "^Cl"}, {10, 0, "OH"}});
-  CStructureGraph graph;
-  graph.SetRect(RECT{0, 0, 200, 100});
-  graph.SetStructure(record.get());
   Recording dc;
-  graph.Draw(&dc);
+  DrawRecord(record.get(), RECT{0, 0, 200, 100}, dc);
   EXPECT_EQ(Segments(dc), (std::vector<Segment>{{0, 0, 200, 0}}));
   EXPECT_EQ(Texts(dc), (std::vector<Text>{{0, 0, L"Cl"}, {200, 0, L"OH"}}));
   const auto origins = recorded::Of(dc, gdi::RecordOp::SetWindowOrg);
@@ -96,11 +101,8 @@ TEST(StructureGraph, TerminalLabelsTurnToTheirFreeSide) {
   auto left = Record({{0, 0, 10, 0}}, {{0, 0, "OH"}});
   auto right = Record({{0, 0, 10, 0}}, {{10, 0, "OH"}});
   for (auto* record : {left.get(), right.get()}) {
-    CStructureGraph graph;
-    graph.SetRect(RECT{0, 0, 100, 100});
-    graph.SetStructure(record);
     Recording dc;
-    graph.Draw(&dc);
+    DrawRecord(record, RECT{0, 0, 100, 100}, dc);
     ASSERT_EQ(Texts(dc).size(), 1u);
     EXPECT_EQ(Texts(dc)[0].text, record == left.get() ? L"HO" : L"OH");
   }
@@ -112,11 +114,8 @@ TEST(StructureGraph, RingCircleIsScaledWithTheRecord) {
   record->nCircles = 1;
   record->circleX[0] = 5;
   record->circleY[0] = 5;
-  CStructureGraph graph;
-  graph.SetRect(RECT{0, 0, 100, 100});
-  graph.SetStructure(record.get());
   Recording dc;
-  graph.Draw(&dc);
+  DrawRecord(record.get(), RECT{0, 0, 100, 100}, dc);
   // Factor (100 - 2) / 10 = 9.8 (no labels count 2 wide): radius 98, centre (49, 49).
   const auto ellipses = recorded::Of(dc, gdi::RecordOp::Ellipse);
   ASSERT_EQ(ellipses.size(), 1u);
@@ -147,11 +146,8 @@ TEST(StructureGraph, UndrawableRecordsDrawNothing) {
     auto record = Record({{0, 0, 10, 0}}, {{0, 0, "OH"}});
     record->circleRadius = 3;
     c.spoil(*record);
-    CStructureGraph graph;
-    graph.SetRect(RECT{0, 0, 1000, 1000});
-    graph.SetStructure(record.get());
     Recording dc;
-    graph.Draw(&dc);
+    DrawRecord(record.get(), RECT{0, 0, 1000, 1000}, dc);
     EXPECT_TRUE(dc.Records().empty()) << c.name;
     EXPECT_EQ(int{record->circleRadius}, c.radius) << c.name;
   }
@@ -163,11 +159,8 @@ TEST(StructureGraph, NegativeCountsDrawNothingAndNoRecordNothing) {
   record->nPoints = -2;
   record->nLabels = -1;
   record->nCircles = -7;
-  CStructureGraph graph;
-  graph.SetRect(RECT{0, 0, 100, 100});
-  graph.SetStructure(record.get());
   Recording dc;
-  graph.Draw(&dc);
+  DrawRecord(record.get(), RECT{0, 0, 100, 100}, dc);
   EXPECT_TRUE(Segments(dc).empty());
   EXPECT_TRUE(Texts(dc).empty());
   EXPECT_TRUE(recorded::Of(dc, gdi::RecordOp::Ellipse).empty());
@@ -183,26 +176,20 @@ TEST(StructureGraph, NegativeCountsDrawNothingAndNoRecordNothing) {
 // (factor near 1) shows it.
 TEST(StructureGraph, RefusedForItsFactorDrawsTheNextTime) {
   auto record = Record({{0, 0, 1, 0}});
-  CStructureGraph graph;
-  graph.SetRect(RECT{0, 0, 200, 100});
-  graph.SetStructure(record.get());
   Recording first;
-  graph.Draw(&first);
+  DrawRecord(record.get(), RECT{0, 0, 200, 100}, first);
   EXPECT_TRUE(Segments(first).empty());
   EXPECT_EQ(int{record->x[1]}, 198);  // (200 - 2) / 1, the empty label set counting 2 wide
   Recording second;
-  graph.Draw(&second);
+  DrawRecord(record.get(), RECT{0, 0, 200, 100}, second);
   EXPECT_EQ(Segments(second).size(), 1u);
 }
 
 // An atom with two bonds keeps its text whatever side is free.
 TEST(StructureGraph, AtomWithTwoBondsKeepsItsText) {
   auto record = Record({{0, 0, 10, 5}, {0, 0, 10, -5}}, {{0, 0, "OH"}});
-  CStructureGraph graph;
-  graph.SetRect(RECT{0, 0, 100, 100});
-  graph.SetStructure(record.get());
   Recording dc;
-  graph.Draw(&dc);
+  DrawRecord(record.get(), RECT{0, 0, 100, 100}, dc);
   ASSERT_EQ(Texts(dc).size(), 1u);
   EXPECT_EQ(Texts(dc)[0].text, L"OH");
 }

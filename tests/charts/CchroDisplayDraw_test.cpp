@@ -185,3 +185,19 @@ TEST_F(CchroDisplayPeaks, PeaksAreDetectedWhenRedetectIsSet) {
   DrawOnce(display);
   EXPECT_EQ(display[0]->GetGenericPeakData()->List2().GetSize(), 3);
 }
+
+TEST_F(CchroDisplayDraw, RealTimeDrawingAppendsTheScansThatArrived) {
+  TestDisplay display;
+  display.SetDataFile(file.get());
+  display.RTDisplayActive(1);
+  EXPECT_EQ(display.ReadDataSetupDraw(), 1);
+  ASSERT_EQ(display.GetTraceCount(), 1);
+  int points = 0;
+  display.GetTrace(0)->GetPeaks(&points);
+  EXPECT_EQ(points, rawfixture::kLastMSScan - rawfixture::kFirstMSScan + 1);
+  EXPECT_EQ(display[0]->IsDataValid(), 1);
+  // Nothing new arrived: the whole trace is drawn again.
+  EXPECT_EQ(display.ReadDataSetupDraw(), 1);
+  display.GetTrace(0)->GetPeaks(&points);
+  EXPECT_EQ(points, rawfixture::kLastMSScan - rawfixture::kFirstMSScan + 1);
+}

@@ -32,13 +32,6 @@ size_t Load(CmassListReport& report, const Bytes& bytes, UINT schema) {
   });
 }
 
-template <class T>
-T At(const Bytes& bytes, size_t offset) {
-  T value{};
-  std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
-}
-
 stElemCompInfo* Chain(std::initializer_list<const wchar_t*> formulas) {
   stElemCompInfo* head = nullptr;
   stElemCompInfo** link = &head;

@@ -3,6 +3,7 @@
 // through its tab-separated text.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,14 @@
 #include "platform/rawfile/CRawScan.h"
 
 namespace masslist {
+
+// A value stored at a byte offset of a stored form.
+template <class T>
+T At(const std::vector<BYTE>& bytes, size_t offset) {
+  T value{};
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
 
 struct Point {
   double x;

@@ -1,0 +1,53 @@
+// CchroMapReport::Serialize: the graph page, then the map settings as one
+// 128-byte block.  The title, the rows, the step and the map are not stored.
+#include <bit>
+#include <cstring>
+
+#include "charts/CchroMapReport.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
+
+// The settings are copied to and from the archive as they lie in memory.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr UINT kSchema = 1;
+constexpr UINT kNoRecord = static_cast<UINT>(-1);  // no class record was read
+constexpr double kOldFactor = 3.0;  // the factor of records that stored none
+
+}  // namespace
+
+void CchroMapReport::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteClass(RUNTIME_CLASS(CgraphReport));
+    CgraphReport::Serialize(ar);
+    MapSettings block = m_MapSettings;
+    std::memset(block.reserved75, 0, sizeof block.reserved75);
+    std::memset(block.reserved88, 0, sizeof block.reserved88);
+    ar.Write(&block, sizeof block);
+    return;
+  }
+
+  UINT schema = ar.GetObjectSchema();
+  if (schema == kNoRecord) schema = kSchema;
+  // A report of a later schema holds fields this code cannot place.
+  if (schema > kSchema) AfxThrowArchiveException(CArchiveException::badSchema, ar.GetArchiveName());
+  if (schema >= 1)
+    ar.ReadClass(RUNTIME_CLASS(CgraphReport));
+  else
+    ar.SetObjectSchema(0);
+  CgraphReport::Serialize(ar);
+  MapSettings block;
+  ar.Read(&block, sizeof block);
+  block.grayScale = block.grayScale ? 1 : 0;
+  block.gridLines = block.gridLines ? 1 : 0;
+  block.logScale = block.logScale ? 1 : 0;
+  // Records of schema 0 numbered the 3-D styles two lower.
+  if (schema == 0) block.style3d += 2;
+  if (block.factor == 0.0) {
+    block.logScale = 1;
+    block.factor = kOldFactor;
+  }
+  m_MapSettings = block;
+}

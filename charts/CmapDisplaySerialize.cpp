@@ -1,0 +1,72 @@
+// CmapDisplay::Serialize: the map report, the display's 64-byte settings, the
+// filter text, the expansion factor, the four range-from-file flags and the
+// band width, then the data object.  No raw-file reference is stored.
+#include <bit>
+#include <cstring>
+
+#include "charts/CmapDisplay.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
+
+// The settings are copied to and from the archive as they lie in memory.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr UINT kSchema = 5;
+constexpr UINT kNoRecord = static_cast<UINT>(-1);  // no class record was read
+
+}  // namespace
+
+void CmapDisplay::ResetSettingsOfOldSchemas() {
+  const MapDisplaySettings defaults;
+  const double low = m_DisplaySettings.massLow, high = m_DisplaySettings.massHigh;
+  m_DisplaySettings = defaults;
+  m_DisplaySettings.massLow = low;
+  m_DisplaySettings.massHigh = high;
+}
+
+void CmapDisplay::LoadSettings(CArchive& ar, UINT schema) {
+  ar.Read(&m_DisplaySettings, sizeof m_DisplaySettings);
+  ar >> m_sFilterText;
+  Clear();
+  if (schema < 2) ResetSettingsOfOldSchemas();
+  LONG factor = 1;
+  if (schema >= 3) ar >> factor;
+  m_nExpansionFactor = factor < 1 ? 1 : factor;
+  for (int& flag : m_bRangeFromFile) {
+    LONG value = 0;
+    if (schema >= 4) ar >> value;
+    flag = value;
+  }
+  double bandWidth = 1.0;
+  if (schema >= 5) ar >> bandWidth;
+  if (ExtData_t* block = GetExtData()) block->m_dBinStep = bandWidth > 0.0 ? bandWidth : 1.0;
+  StrToFilter(m_sFilterText, &m_Filter);
+}
+
+void CmapDisplay::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteClass(RUNTIME_CLASS(CchroMapReport));
+    CchroMapReport::Serialize(ar);
+    ar.Write(&m_DisplaySettings, sizeof m_DisplaySettings);
+    ar << m_sFilterText << LONG{m_nExpansionFactor};
+    for (int flag : m_bRangeFromFile) ar << LONG{flag};
+    const ExtData_t* block = GetExtData();
+    ar << (block ? block->m_dBinStep : 1.0);
+    m_DataObj.Serialize(ar);
+    return;
+  }
+
+  UINT schema = ar.GetObjectSchema();
+  if (schema == kNoRecord) schema = kSchema;
+  // A display of a later schema holds fields this code cannot place.
+  if (schema > kSchema) AfxThrowArchiveException(CArchiveException::badSchema, ar.GetArchiveName());
+  if (schema >= 1)
+    ar.ReadClass(RUNTIME_CLASS(CchroMapReport));
+  else
+    ar.SetObjectSchema(0);
+  CchroMapReport::Serialize(ar);
+  LoadSettings(ar, schema);
+  m_DataObj.Serialize(ar);
+}

@@ -1,0 +1,356 @@
+#include "charts/CchroMapReport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMetaFileDC.h"
+#include "support/ArchiveTesting.h"
+#include "support/RecordedCalls.h"
+#include "support/RegistrySandbox.h"
+
+using gdi::RecordOp;
+
+namespace {
+
+class MapReport : public RegistrySandbox {};
+
+// A report whose protected parts the tests read.
+class OpenMapReport : public CchroMapReport {
+public:
+  using CchroMapReport::SetTraceBaseModes;
+  int ScaledSame() const { return m_Settings.scaledSame; }
+  int BaseMode() const { return m_Settings.baseMode; }
+  CString ZName() const { return m_sZAxisName; }
+  void SetZNamed(Named named) { m_Settings.zNamed = named; }
+};
+
+// Three rows of five points over the times 1 to 5.
+struct Rows {
+  std::array<std::array<float, 5>, 3> values{{{0, 2, 8, 2, 0}, {1, 3, 5, 3, 1}, {0, 0, 4, 0, 0}}};
+  std::array<float*, 3> pointers{values[0].data(), values[1].data(), values[2].data()};
+  std::array<double, 5> times{1.0, 2.0, 3.0, 4.0, 5.0};
+
+  void Into(CchroMapReport& report, int rows = 3, TraceType type = TRACE_ORDINARY) {
+    report.SetRange(1.0, 5.0);
+    report.NumberOfTraces(100.0, 102.0);
+    const CString title(L"+ full ms");
+    report.SetTraces(5, rows, 100.0, 102.0, 0.0, pointers.data(), times.data(), type, &title);
+  }
+};
+
+std::vector<recorded::Text> DrawnTexts(CchroMapReport& report) {
+  CMetaFileDC dc;
+  EXPECT_TRUE(dc.Create());
+  report.SetRect(RECT{20, 30, 620, 430});
+  report.Draw(&dc);
+  return recorded::Texts(dc);
+}
+
+size_t Drawn(CchroMapReport& report, RecordOp op, COLORREF brush = CLR_INVALID) {
+  CMetaFileDC dc;
+  EXPECT_TRUE(dc.Create());
+  report.SetRect(RECT{0, 0, 600, 400});
+  report.Draw(&dc);
+  size_t n = 0;
+  for (const gdi::Record* r : recorded::Of(dc, op))
+    if (brush == CLR_INVALID || (r->state.brush.lbColor & 0xFFFFFF) == (brush & 0xFFFFFF)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(MapReport, StartsWithTheMapDefaultsAndTheLabelTexts) {
+  OpenMapReport report;
+  const CchroMapReport::MapSettings& s = report.GetMapSettings();
+  EXPECT_EQ(s.angle1, 30.0);
+  EXPECT_EQ(s.angle2, 30.0);
+  EXPECT_EQ(s.backdrop, 1);
+  EXPECT_EQ(s.layout, CchroMapReport::Density);
+  EXPECT_EQ(s.style3d, CchroMapReport::Shaded);
+  EXPECT_EQ(s.normalisation, CchroMapReport::NormTimeRange);
+  EXPECT_EQ(s.normValue, 1);
+  EXPECT_EQ(s.backdropColor, RGB(192, 192, 192));
+  EXPECT_EQ(s.shade20, RGB(255, 255, 64));
+  EXPECT_EQ(s.factor, 2.0);
+  EXPECT_EQ(report.StepSize(), 1.0);
+  EXPECT_EQ(report.GetNumberOfTraces(), 0);
+  EXPECT_EQ(report.GetXAxisName(), CString(L"Time (min)"));
+  EXPECT_EQ(report.GetYAxisName(0), CString(L"Relative Abundance"));
+  EXPECT_EQ(report.ZName(), CString(L"m/z"));
+  EXPECT_EQ(CchroMapReport::m_MassLabel, CString(L"Mass:"));
+  EXPECT_EQ(CchroMapReport::m_NoMatchLabel, CString(L"No scan(s) match the scan filter."));
+  EXPECT_EQ(CchroMapReport::m_DaughterMassLabel, CString(L"Product Mass"));
+}
+
+TEST_F(MapReport, SettersStoreTheirFieldsAndIgnoreAStepOfZeroOrLess) {
+  CchroMapReport report;
+  report.SetStyles(45.0, 10.0, 0, CchroMapReport::Overlay, CchroMapReport::SolidColour);
+  report.SetColors(1, 2, 3, 4, 5, 6, 7, 8, 9, true, true, 4.5);
+  report.SetNormalization(CchroMapReport::NormAllTimes, 0, 5.0, 50.0, Ctrace::FixedRange);
+  report.SetGrid(true);
+  const CchroMapReport::MapSettings& s = report.GetMapSettings();
+  EXPECT_EQ(report.GetOverlay(), 1);
+  EXPECT_EQ(report.GetBackdrop(), 0);
+  EXPECT_EQ(s.style3d, CchroMapReport::SolidColour);
+  EXPECT_EQ(s.backdropColor, 1u);
+  EXPECT_EQ(s.shade100, 8u);
+  EXPECT_EQ(s.solidColor, 9u);
+  EXPECT_EQ(s.grayScale + s.logScale + s.gridLines, 3);
+  EXPECT_EQ(s.normalisation, CchroMapReport::NormAllTimes);
+  Ctrace::NormalMode mode;
+  double low, high;
+  report.GetNormalization(&mode, &low, &high);
+  EXPECT_EQ(mode, Ctrace::FixedRange);
+  EXPECT_EQ(low, 5.0);
+  EXPECT_EQ(high, 50.0);
+
+  report.StepSize(0.0);
+  report.StepSize(-1.0);
+  EXPECT_EQ(report.StepSize(), 1.0);
+  report.StepSize(2.5);
+  EXPECT_EQ(report.StepSize(), 2.5);
+}
+
+TEST_F(MapReport, NumberOfTracesCentresWholeStepsAndEvensOutOthers) {
+  struct Case {
+    double step, low, high;
+    int rows;
+    double rowLow, rowHigh, stepAfter;
+  };
+  const Case cases[] = {
+      {1.0, 99.6, 102.4, 3, 99.5, 102.5, 1.0},
+      {2.0, 100.0, 110.0, 5, 100.0, 110.0, 2.0},
+      {0.5, 100.0, 101.0, 3, 100.0, 101.0, 1.0 / 3.0},
+      {1.00005, 99.6, 102.4, 3, 100.0 - 1.00005 / 2, 102.0 + 1.00005 / 2, 1.00005},
+      {0.9999, 100.0, 101.0, 2, 100.0, 101.0, 0.5},
+      {3.75, 50.0, 2000.0, 521, 50.0, 2000.0, 1950.0 / 521},
+      {5.0, 50.0, 2000.0, 390, 49.5, 2000.5, 5.0},
+  };
+  for (const Case& c : cases) {
+    CchroMapReport report;
+    report.StepSize(c.step);
+    EXPECT_EQ(report.NumberOfTraces(c.low, c.high), c.rows) << c.step;
+    double low, high;
+    report.GetRowRange(&low, &high);
+    EXPECT_DOUBLE_EQ(low, c.rowLow) << c.step;
+    EXPECT_DOUBLE_EQ(high, c.rowHigh) << c.step;
+    EXPECT_DOUBLE_EQ(report.StepSize(), c.stepAfter) << c.step;
+  }
+  CchroMapReport reversed;
+  reversed.StepSize(0.5);
+  EXPECT_EQ(reversed.NumberOfTraces(101.0, 100.0), -1);
+  EXPECT_EQ(reversed.StepSize(), 0.5) << "a reversed range keeps the step usable";
+}
+
+TEST_F(MapReport, LabelStringsFollowTheDetector) {
+  OpenMapReport report;
+  report.SetLabelStrings(PDA_DEVICE, 1);
+  EXPECT_EQ(report.GetYAxisName(0), CString(L"Relative Absorbance"));
+  EXPECT_EQ(report.ZName(), CString(L"nm"));
+  EXPECT_EQ(CchroMapReport::m_MassLabel, CString(L"wavelength:"));
+  report.SetLabelStrings(UV_DEVICE, 0);
+  EXPECT_EQ(report.GetYAxisName(0), CString(L"uAU"));
+  report.SetLabelStrings(MS_DEVICE, 0);
+  EXPECT_EQ(report.GetYAxisName(0), CString(L"Intensity"));
+  EXPECT_EQ(report.ZName(), CString(L"m/z"));
+  EXPECT_EQ(CchroMapReport::m_MassLabel, CString(L"Mass:"));
+
+  EXPECT_EQ(CchroMapReport::GetDefYName(MS_DEVICE, 1), CString(L"Relative Abundance"));
+  EXPECT_EQ(CchroMapReport::GetDefYName(UV_DEVICE, 0), CString(L"uAU"));
+  EXPECT_EQ(CchroMapReport::GetDefYName(ANALOG_DEVICE, 1), CString(L"Relative Intensity"));
+  EXPECT_EQ(CchroMapReport::GetDefYName(MS_DEVICE, 2), CString());
+
+  // Nothing configured: named from the detector, relative scale.
+  report.SetPercentYScale(0, 0);
+  report.SetScaleAndLabelsBasedOnQuarrionConfig(MS_DEVICE);
+  EXPECT_EQ(report.NameFromDetectorType(0), 1);
+  EXPECT_EQ(report.GetPercentYScale(0), 1);
+  EXPECT_EQ(report.GetYAxisName(0), CString(L"Relative Abundance"));
+}
+
+TEST_F(MapReport, RowsAreTracesOverTheCallersArraysWithTheirAxisKind) {
+  Rows rows;
+  CchroMapReport report;
+  rows.Into(report);
+  ASSERT_EQ(report.GetNumberOfTraces(), 3);
+  EXPECT_EQ(report.GetTitle(), CString(L"+ full ms"));
+  const float* data = nullptr;
+  int count = 0;
+  report.GetRow(1)->GetData(&data, &count);
+  EXPECT_EQ(data, rows.values[1].data());
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(report.GetRow(0)->GetXType(), CURSOR_TIME);
+  EXPECT_EQ(report.GetRow(3), nullptr);
+  double first, last;
+  report.GetXRangeOfRows(&first, &last);
+  EXPECT_EQ(first, 100.0);
+  EXPECT_EQ(last, 102.0);
+
+  rows.Into(report, 2, TRACE_IONMAP);
+  EXPECT_EQ(report.GetNumberOfTraces(), 2);
+  EXPECT_EQ(report.GetRow(0)->GetXType(), CURSOR_IONMAP);
+  EXPECT_EQ(report.GetRow(0)->GetTraceType(), TRACE_IONMAP);
+
+  CchroMapReport copy(report);
+  EXPECT_EQ(copy.GetNumberOfTraces(), 0) << "a copy has no rows";
+  EXPECT_EQ(copy.GetTitle(), report.GetTitle());
+}
+
+TEST_F(MapReport, NormalisationSetsTheSplitPageAndRowBaseModes) {
+  struct Case {
+    CchroMapReport::NormMode mode;
+    int value, scaledSame, baseMode;
+  };
+  const Case cases[] = {{CchroMapReport::NormSubsection, 0, 1, Ctrace::DisplayedWindow},
+                        {CchroMapReport::NormTimeRange, 0, 0, Ctrace::DisplayedWindow},
+                        {CchroMapReport::NormAllTimes, 1, 1, Ctrace::WholeTrace}};
+  for (const Case& c : cases) {
+    Rows rows;
+    OpenMapReport report;
+    rows.Into(report);
+    report.SetNormalization(c.mode, c.value, 0.0, 100.0, Ctrace::PercentOfBase);
+    report.SetTraceBaseModes();
+    EXPECT_EQ(report.ScaledSame(), c.scaledSame) << c.mode;
+    EXPECT_EQ(report.BaseMode(), c.baseMode) << c.mode;
+    Ctrace::BaseMode mode;
+    const_cast<CchroMapTrace*>(report.GetRow(2))->GetScalingMode(nullptr, &mode, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(mode, c.baseMode) << c.mode;
+  }
+}
+
+TEST_F(MapReport, AFixedScaleLocksEveryRowUntilReset) {
+  Rows rows;
+  CchroMapReport report;
+  rows.Into(report);
+  auto* row = const_cast<CchroMapTrace*>(report.GetRow(2));
+  EXPECT_EQ(row->GetBase(), 4.0);
+  report.SetTracesFixScale(50.0);
+  EXPECT_EQ(row->GetBase(), 50.0);
+  report.ResetTracesFixScale();
+  EXPECT_EQ(row->GetBase(), 4.0);
+}
+
+TEST_F(MapReport, WithoutRowsOnlyTheNoMatchTextIsDrawn) {
+  CchroMapReport report;
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  report.SetRect(RECT{20, 30, 620, 430});
+  report.Draw(&dc);
+  const auto texts = recorded::Texts(dc);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], (recorded::Text{30, 40, L"No scan(s) match the scan filter."}));
+  EXPECT_EQ(dc.Records().size(), 1u);
+}
+
+TEST_F(MapReport, EachLayoutDrawsTheRowsItsOwnWay) {
+  Rows rows;
+  CchroMapReport report;
+  rows.Into(report);
+  report.SetStyles(30.0, 30.0, 1, CchroMapReport::Stack, CchroMapReport::Shaded);
+  const size_t stackRects = Drawn(report, RecordOp::FillSolidRect);
+  EXPECT_GE(Drawn(report, RecordOp::Polyline), 3u) << "one line per row";
+
+  report.SetStyles(30.0, 30.0, 1, CchroMapReport::Density, CchroMapReport::Shaded);
+  EXPECT_GT(Drawn(report, RecordOp::FillSolidRect), stackRects) << "a cell per non-zero point";
+
+  report.SetStyles(30.0, 30.0, 1, CchroMapReport::Overlay, CchroMapReport::SolidColour);
+  EXPECT_GT(Drawn(report, RecordOp::Polygon, RGB(255, 0, 255)), 0u) << "quadrilaterals in the solid colour";
+  report.SetStyles(30.0, 30.0, 1, CchroMapReport::Stack, CchroMapReport::SolidColour);
+  EXPECT_EQ(Drawn(report, RecordOp::Polygon, RGB(255, 0, 255)), 0u);
+}
+
+TEST_F(MapReport, TheDepthAxisIsNamedByItsNameMode) {
+  Rows rows;
+  OpenMapReport report;
+  rows.Into(report);
+  report.SetStyles(30.0, 30.0, 1, CchroMapReport::Stack, CchroMapReport::Shaded);
+  auto named = [&] {
+    for (const recorded::Text& t : DrawnTexts(report))
+      if (t.text == L"m/z") return true;
+    return false;
+  };
+  EXPECT_TRUE(named());
+  report.SetZNamed(CgraphReport::NeverNamed);
+  EXPECT_FALSE(named());
+  report.SetZNamed(CgraphReport::AlwaysNamed);
+  rows.Into(report, 1);
+  EXPECT_FALSE(named()) << "one row has no depth axis";
+}
+
+TEST_F(MapReport, StoresItsSettingsAsOneBlockAfterTheGraphPage) {
+  CchroMapReport report;
+  report.SetStyles(45.0, 15.0, 0, CchroMapReport::Overlay, CchroMapReport::ShadedFramed);
+  report.SetColors(RGB(1, 2, 3), RGB(4, 5, 6), 7, 8, 9, 10, 11, 12, 13, true, false, 6.0);
+  report.SetGrid(true);
+  report.SetNormalization(CchroMapReport::NormAllTimes, 0, 0.0, 100.0, Ctrace::PercentOfBase);
+  const Bytes bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+  ASSERT_GE(bytes.size(), 128u);
+  CchroMapReport::MapSettings block;
+  std::memcpy(&block, bytes.data() + bytes.size() - 128, 128);
+  EXPECT_EQ(block.angle1, 45.0);
+  EXPECT_EQ(block.style3d, CchroMapReport::ShadedFramed);
+  EXPECT_EQ(block.shade100, 12u);
+  EXPECT_EQ(block.shade20, 8u);
+  EXPECT_EQ(bytes[bytes.size() - 128 + 72], 1) << "gray scale";
+  EXPECT_EQ(bytes[bytes.size() - 128 + 73], 1) << "grid lines";
+  EXPECT_EQ(bytes[bytes.size() - 128 + 74], 0) << "log scale";
+  for (size_t i = 75; i < 80; ++i) EXPECT_EQ(bytes[bytes.size() - 128 + i], 0);
+  for (size_t i = 88; i < 128; ++i) EXPECT_EQ(bytes[bytes.size() - 128 + i], 0);
+
+  CchroMapReport loaded;
+  EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
+  EXPECT_EQ(std::memcmp(&loaded.GetMapSettings(), &report.GetMapSettings(), 128), 0);
+}
+
+TEST_F(MapReport, OlderRecordsShiftTheStyleAndAZeroFactorTurnsLogScaleOn) {
+  CchroMapReport report;
+  report.SetStyles(30.0, 30.0, 1, CchroMapReport::Overlay, CchroMapReport::ColouredLines);
+  report.SetColors(1, 2, 3, 4, 5, 6, 7, 8, 9, false, false, 0.0);
+  // A schema-0 record: the graph page of its time (no class records, three
+  // axis names, empty amplifiers, annotations and markers), then the block.
+  const Bytes old = StoreToBytes([&](CArchive& ar) {
+    const RECT rect{0, 0, 0, 0};
+    ar.Write(&rect, sizeof rect);
+    BYTE settings[256] = {};
+    const CgraphReport::Settings defaults;
+    std::memcpy(settings, &defaults, sizeof defaults);
+    ar.Write(settings, sizeof settings);
+    ar << CString(L"Time (min)") << CString(L"Relative Abundance") << CString(L"m/z");
+    // Amplifiers and annotations: a rectangle and the empty flag each; the
+    // markers: the empty flag.
+    for (int i = 0; i < 2; ++i) {
+      ar.Write(&rect, sizeof rect);
+      ar << BYTE{1};
+    }
+    ar << BYTE{1};
+    ar.Write(&report.GetMapSettings(), 128);
+  });
+
+  CchroMapReport loaded;
+  EXPECT_EQ(LoadFromBytes(old,
+                          [&](CArchive& ar) {
+                            ar.SetObjectSchema(0);
+                            loaded.Serialize(ar);
+                          }),
+            0u);
+  EXPECT_EQ(loaded.GetMapSettings().style3d, CchroMapReport::SolidColour);
+  EXPECT_EQ(loaded.GetMapSettings().logScale, 1);
+  EXPECT_EQ(loaded.GetMapSettings().factor, 3.0);
+}
+
+TEST_F(MapReport, TheContextComesBackAsItWentForWhatIsDrawnNext) {
+  Rows rows;
+  CchroMapReport report;
+  rows.Into(report);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  report.SetRect(RECT{0, 0, 600, 400});
+  report.Draw(&dc);
+  ASSERT_GT(recorded::Of(dc, RecordOp::FillSolidRect).size(), 0u);
+  const gdi::Record& last = dc.Records().back();
+  EXPECT_EQ(last.op, RecordOp::RestoreDC);
+  EXPECT_EQ(last.state.bkColor, RGB(255, 255, 255)) << "not the last density cell's colour";
+}

@@ -1,0 +1,295 @@
+#include "lists/CmassListDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/composition/CIsotopeList.h"
+#include "platform/rawfile/CRawfile.h"
+#include "support/MassListDisplayProbe.h"
+#include "support/MassListTesting.h"
+#include "support/RegistrySandbox.h"
+
+using namespace masslist;
+using Cells = std::vector<std::wstring>;
+using Texts = std::vector<std::wstring>;
+
+namespace {
+
+constexpr COLORREF kBlack = PALETTERGB(0, 0, 0);
+constexpr COLORREF kBlue = PALETTERGB(0, 0, 150);
+constexpr COLORREF kRed = PALETTERGB(200, 0, 0);
+
+class MassListDisplay : public RegistrySandbox {
+protected:
+  // Opens a run (the earlier ones stay open) and attaches it.
+  void Open(const std::vector<RawScanData>& scans) {
+    if (file) earlier.push_back(std::move(file));
+    file = rawfixture::OpenRun(dir, (L"Run" + std::to_wstring(17 + earlier.size()) + L".raw").c_str(), scans);
+    ASSERT_NE(file, nullptr);
+    CDataObj object(file.get(), MS_DEVICE);
+    display.SetTheDataObj(object);
+  }
+  // Reads the data and rebuilds the rows and the heading, as drawing does.
+  void Refresh() {
+    display.Update(display);
+    display.Create();
+    display.Heading();
+  }
+
+  rawfixture::TempDir dir;
+  std::vector<std::unique_ptr<CRawfile>> earlier;
+  std::unique_ptr<CRawfile> file;
+  ProbeDisplay display;
+};
+
+}  // namespace
+
+TEST_F(MassListDisplay, DrawsOnlyAMessageWithoutScanData) {
+  struct Case {
+    bool simulated;
+    VirtualDeviceType detector;
+    const wchar_t* text;
+  };
+  Open(RunScans(2));
+  const Case cases[] = {
+      {false, ANALOG_DEVICE, L"This detector stream doesn't contain any scan data."},
+      {false, PDA_DEVICE, L"There is no data for the requested detector stream"},
+      {true, MS_DEVICE, L"This detector stream doesn't contain any scan data."},
+  };
+  for (const Case& c : cases) {
+    display.SimulatedScan(c.simulated ? 1 : 0);
+    display.DetectorType(c.detector);
+    display.SetRect(RECT{5, 7, 400, 300});
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create());
+    display.Draw(&dc);
+    EXPECT_EQ(recorded::Texts(dc), (std::vector<recorded::Text>{{15, 17, c.text}})) << c.text;
+    EXPECT_EQ(display.DataValid(), 0);
+  }
+}
+
+TEST_F(MassListDisplay, OneScanListedUnderItsHeading) {
+  Open(RunScans(5));
+  display.SetScanRange(3, 3);
+  Refresh();
+  EXPECT_EQ(display.DataValid(), 1);
+  EXPECT_EQ(Column(ReadTable(display), 1), (Cells{L"30.0", L"50.0", L"100.0"}));
+  const auto messages = display.HeadingMessages();
+  EXPECT_EQ(Line(messages, 0), (Texts{L"Run17", L"#", L"3", L"RT:", L"3.00"}));
+  EXPECT_EQ(Line(messages, 1), (Texts{L"T:", L"+ c full ms"}));
+  EXPECT_EQ(Find(messages, L"#")->color, kBlack);
+  EXPECT_EQ(Find(messages, L"3.00")->color, kBlue);
+  EXPECT_EQ(Line(messages, 2), (Texts{L"m/z= ", L"50.0-2000.0"})) << "the filter has no mass range";
+  EXPECT_EQ(display.HeadingHeight(), 3.0);
+}
+
+TEST_F(MassListDisplay, AveragedRangeWithBackgroundSmoothingAndRefine) {
+  Open(RunScans(8));
+  display.SetScanRange(2, 4);
+  display.SubtractReg(1, 1.0, 1.0);
+  display.SubtractReg(2, 6.0, 7.0);
+  display.EnableBkgSubRegion(1, 1);
+  display.SetSmoothingUsage(1, SMOOTHING_GAUSSIAN);
+  display.SetRefineUsage(1, 3, 6.0);
+  Refresh();
+  const auto messages = display.HeadingMessages();
+  EXPECT_EQ(Line(messages, 0), (Texts{L"Run17", L"#", L"2-4", L"RT:", L"2.00-4.00", L"AV:", L"3", L"SM:", L"7G",
+                                      L"RF:", L"6.00,3"}));
+  EXPECT_EQ(Line(messages, 1), (Texts{L"SB:", L"3", L"1.00 , 6.00-7.00"}));
+  EXPECT_EQ(Line(messages, 2), (Texts{L"T:", L"+ c full ms"}));
+}
+
+TEST_F(MassListDisplay, AverageAndBackgroundReachTheTable) {
+  Open(RunScans(5));
+  display.SetScanRange(2, 4);
+  Refresh();
+  EXPECT_EQ(Column(ReadTable(display), 1), (Cells{L"30.0", L"50.0", L"100.0"})) << "(20 + 30 + 40) / 3";
+  display.SubtractReg(1, 1.0, 1.0);
+  EXPECT_EQ(display.DataValid(), 0);
+  Refresh();
+  EXPECT_EQ(Column(ReadTable(display), 1), (Cells{L"20.0"})) << "less scan 1; peaks at 0 are removed";
+}
+
+TEST_F(MassListDisplay, SingleScanMovesToTheNearestPassingScan) {
+  struct Case {
+    std::vector<int> negative;
+    int requested;
+    int shown;
+  };
+  const Case cases[] = {
+      {{4, 7}, 5, 4},  // nearer before
+      {{6, 9}, 4, 6},  // nearer after
+      {{3, 7}, 5, 3},  // equal distance: the earlier
+      {{}, 5, 1},      // none: the range -1 .. -1, clipped to the file
+  };
+  for (const Case& c : cases) {
+    Open(RunScans(10, c.negative));
+    display.SetScanRange(c.requested, c.requested);
+    const CString filter(L"-");
+    CFilter parsed;
+    display.StrToFilter(filter, &parsed);
+    display.SetFilter(&parsed);
+    Refresh();
+    EXPECT_EQ(display.First(), c.shown) << c.requested;
+    EXPECT_EQ(display.Last(), c.shown);
+    EXPECT_EQ(display.Scans(), c.negative.empty() ? 0 : 1);
+  }
+}
+
+TEST_F(MassListDisplay, FilterLineShowsTheUserFilterWhenTheScanPassesIt) {
+  Open(RunScans(3));
+  display.SetScanRange(2, 2);
+  CFilter own;
+  display.StrToFilter(L"+ c full ms", &own);
+  EXPECT_EQ(display.SetFilter(&own), 1);
+  EXPECT_EQ(display.SetFilter(&own), 0);
+  Refresh();
+  auto messages = display.HeadingMessages();
+  EXPECT_EQ(Line(messages, 1), (Texts{L"F:", L"+ c full ms"}));
+  EXPECT_EQ(Find(messages, L"F:")->color, kBlack);
+  EXPECT_EQ(messages[Line(messages, 0).size() + 1].color, kRed);
+  EXPECT_EQ(Line(messages, 2)[1], L"50.0-2000.0");
+  EXPECT_EQ(Find(messages, L"50.0-2000.0")->color, kRed) << "the heading shows a filter";
+
+  // A filter the displayed scan does not pass: the scan's own, in blue.
+  display.SetFilter(nullptr);
+  Refresh();
+  CFilter profile;
+  display.StrToFilter(L"+ p", &profile);
+  display.SetFilter(&profile);
+  display.Heading();
+  messages = display.HeadingMessages();
+  EXPECT_EQ(Line(messages, 1), (Texts{L"T:", L"+ c full ms"}));
+  EXPECT_EQ(Find(messages, L"+ c full ms")->color, kBlue);
+}
+
+TEST_F(MassListDisplay, SimulationTitles) {
+  auto scan = MakeScan(PACKET_CENTROID, {{{150.0, 10.0}, {250.0, 20.0}}});
+  scan->SetSegmentMassRange(150.0, 250.0, 0);
+  display.SimulatedScan(1);
+  display.SetSimulatedScan(scan.get());
+  scan.reset();  // the display keeps its own copy
+  struct Case {
+    std::wstring title;
+    Texts line0, line1;
+  };
+  const std::wstring t29(29, L'x');
+  const std::wstring t30 = L"Glucose and its friends, " + std::wstring(5, L'y');  // no " p" or " c"
+  const Case cases[] = {
+      {L"", {L"Elemental composition search on mass 50000.0"}, {}},
+      {t29, {L"Simulated: " + t29}, {}},
+      {L"C6 H12 O6 simulated at resolution 5000 profile", {L"Simulated: C6 H12 O6 simulated at resolution 5000"},
+       {L"profile"}},
+      {t30, {L"Simulated: Glucose and its frie"}, {L"ds, yyyyy"}},  // the 21st character is the split
+  };
+  for (const Case& c : cases) {
+    display.SimulatedScanHeadingInfo(c.title.c_str());
+    display.Update(display);
+    display.Create();
+    display.Heading();
+    const auto messages = display.HeadingMessages();
+    EXPECT_EQ(Line(messages, 0), c.line0) << WideToUtf8(c.title);
+    EXPECT_EQ(Line(messages, 1), c.line1);
+    EXPECT_EQ(messages[0].color, kBlue);
+  }
+  EXPECT_EQ(Column(ReadTable(display), 0), (Cells{L"150.0", L"250.0"}));
+  double low = 0.0, high = 0.0;
+  display.GetMassLimits(&low, &high);
+  EXPECT_EQ(low, 150.0);
+  EXPECT_EQ(high, 250.0);
+}
+
+TEST_F(MassListDisplay, CompositionBlockShowsTheToleranceInTheDeltaUnit) {
+  auto scan = MakeScan(PACKET_CENTROID, {{{550.0, 10.0}}});
+  display.SimulatedScan(1);
+  display.SetSimulatedScan(scan.get());
+  display.SimulatedScanHeadingInfo(L"title");
+  display.SetMassRange(500.0, 600.0);
+  auto* list = new CIsotopeList;
+  list->COMP_SetMassTolerance(CMassTol(5.0, kMassUnitPpm));
+  display.SetIsotopeListClass(list, 0, 0);
+  display.SetElemCompLabelling(1, 2, 0, 0, 0);
+  display.SetShowSimHeader(1);
+  struct Case {
+    WORD unit;
+    const wchar_t* line;
+  };
+  const Case cases[] = {{kMassUnitAmu, L"Mass tolerance 0.00 amu"}, {kMassUnitMmu, L"Mass tolerance 2.75 mmu"}};
+  for (const Case& c : cases) {
+    display.SetDialogMassDeviationStyle(c.unit);
+    display.Update(display);
+    display.Heading();
+    const auto messages = display.HeadingMessages();
+    EXPECT_EQ(Line(messages, 3), (Texts{L"Isotope  Min   Max"}));
+    EXPECT_EQ(Line(messages, 4), (Texts{L"C-12       0   100"}));
+    EXPECT_EQ(Line(messages, 8), (Texts{L"Charge 1"}));
+    EXPECT_EQ(Line(messages, 9), (Texts{c.line}));
+    EXPECT_EQ(Line(messages, 10), (Texts{L"Nitrogen rule : Even electron ions"}));
+    EXPECT_EQ(Line(messages, 11), (Texts{L"RDB equiv -1.00-100.00"}));
+    EXPECT_EQ(Line(messages, 12), (Texts{L"max results 2"}));
+    EXPECT_EQ(display.HeadingHeight(), 6 + 4 + 1 + 0 + 2);
+  }
+  display.SetIsotopeListClass(nullptr, 0, 0);
+  EXPECT_EQ(display.IsElemCompLabellingEnabled(), 0);
+}
+
+TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
+  EXPECT_EQ(display.SetMassRange(0.0, 1.0), 0) << "no file";
+  double low = 0.0, high = 0.0;
+  display.GetMassRange(&low, &high);
+  EXPECT_EQ(high, 100000.0);
+
+  Open(RunScans(6));
+  display.GetMassRange(&low, &high);
+  EXPECT_EQ(low, 50.0);
+  EXPECT_EQ(high, 2000.0);
+  display.SetScanRange(5, 6);
+  display.SubtractReg(1, 3.0, 4.0);
+  display.SubtractReg(2, 1.0, 1.0);
+  display.SetMassRange(100.0, 200.0);
+
+  // In a two-scan file the scan range and region 1 lie outside and become
+  // scan 1 alone; region 1 changed its width and is switched off.
+  Open(RunScans(2));
+  CrawDisplay::SubtractSettings s;
+  display.GetSubtractSettings(&s);
+  EXPECT_EQ(s.useRegion1, 0);
+  EXPECT_EQ(s.useRegion2, 1);
+  EXPECT_EQ(s.region2Start, 1.0);
+  EXPECT_EQ(display.First(), 1);
+  EXPECT_EQ(display.Last(), 1);
+  display.GetMassRange(&low, &high);
+  EXPECT_EQ(low, 100.0) << "clipped only";
+
+  CDataObj object(file.get(), MS_DEVICE);
+  display.SwitchToANewRawfile(object);
+  display.GetMassRange(&low, &high);
+  EXPECT_EQ(low, 50.0) << "the mass-range flags ask for the file's full range";
+  EXPECT_EQ(display.ReleaseTheRawfile(), file.get());
+  EXPECT_EQ(display.Rawfile(), nullptr);
+  EXPECT_EQ(display.DetectorType(), MS_DEVICE);
+}
+
+TEST_F(MassListDisplay, CopyKeepsSettingsAndItsOwnSimulatedScan) {
+  Open(RunScans(3));
+  display.SetScanRange(2, 3);
+  display.SetSmoothingUsage(1, SMOOTHING_BOXCAR);
+  display.SetNumSmoothingPoints(9);
+  auto scan = MakeScan(PACKET_CENTROID, {{{150.0, 10.0}}});
+  display.SetSimulatedScan(scan.get());
+  Refresh();
+  ProbeDisplay copy(display);
+  EXPECT_EQ(copy.DataValid(), 0);
+  EXPECT_EQ(copy.First(), 2);
+  EXPECT_EQ(copy.GetSmoothingType(), SMOOTHING_BOXCAR);
+  EXPECT_EQ(copy.GetSmoothingPoints(), 9);
+  EXPECT_EQ(copy.Rawfile(), file.get());
+  display.SetSimulatedScan(nullptr);
+  copy.SimulatedScan(1);
+  copy.Update(copy);
+  copy.Create();
+  EXPECT_EQ(Column(ReadTable(copy), 0), (Cells{L"150.0"}));
+}
