@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "charts/CchroMapReport.h"
+#include "charts/StoredSchema.h"
 #include "platform/afx/CArchive.h"
-#include "platform/afx/CArchiveException.h"
 
 // The settings are copied to and from the archive as they lie in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -13,7 +13,6 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr UINT kSchema = 1;
-constexpr UINT kNoRecord = static_cast<UINT>(-1);  // no class record was read
 constexpr double kOldFactor = 3.0;  // the factor of records that stored none
 
 }  // namespace
@@ -29,14 +28,7 @@ void CchroMapReport::Serialize(CArchive& ar) {
     return;
   }
 
-  UINT schema = ar.GetObjectSchema();
-  if (schema == kNoRecord) schema = kSchema;
-  // A report of a later schema holds fields this code cannot place.
-  if (schema > kSchema) AfxThrowArchiveException(CArchiveException::badSchema, ar.GetArchiveName());
-  if (schema >= 1)
-    ar.ReadClass(RUNTIME_CLASS(CgraphReport));
-  else
-    ar.SetObjectSchema(0);
+  const UINT schema = LoadSchemaAndBaseRecord(ar, kSchema, RUNTIME_CLASS(CgraphReport));
   CgraphReport::Serialize(ar);
   MapSettings block;
   ar.Read(&block, sizeof block);

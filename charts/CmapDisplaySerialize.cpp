@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "charts/CmapDisplay.h"
+#include "charts/StoredSchema.h"
 #include "platform/afx/CArchive.h"
-#include "platform/afx/CArchiveException.h"
 
 // The settings are copied to and from the archive as they lie in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -14,7 +14,6 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr UINT kSchema = 5;
-constexpr UINT kNoRecord = static_cast<UINT>(-1);  // no class record was read
 
 }  // namespace
 
@@ -58,14 +57,7 @@ void CmapDisplay::Serialize(CArchive& ar) {
     return;
   }
 
-  UINT schema = ar.GetObjectSchema();
-  if (schema == kNoRecord) schema = kSchema;
-  // A display of a later schema holds fields this code cannot place.
-  if (schema > kSchema) AfxThrowArchiveException(CArchiveException::badSchema, ar.GetArchiveName());
-  if (schema >= 1)
-    ar.ReadClass(RUNTIME_CLASS(CchroMapReport));
-  else
-    ar.SetObjectSchema(0);
+  const UINT schema = LoadSchemaAndBaseRecord(ar, kSchema, RUNTIME_CLASS(CchroMapReport));
   CchroMapReport::Serialize(ar);
   LoadSettings(ar, schema);
   m_DataObj.Serialize(ar);
