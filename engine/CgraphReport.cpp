@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "engine/DeviceKind.h"
-#include "platform/registry/CKRegKey.h"
+#include "engine/FontRegistrySettings.h"
 #include "platform/win32/MessageBeep.h"
 #include "platform/win32/gdiconst.h"
-#include "platform/win32/Registry.h"
 
 IMPLEMENT_SERIAL(CgraphReport, CdrawnRect, VERSIONABLE_SCHEMA | 3)
 
@@ -82,28 +81,11 @@ CgraphReport::~CgraphReport() {
 }
 
 void CgraphReport::ReadRegistryFont() {
-  CKRegKey key(HKEY_CURRENT_USER, L"Global", 1, 0);
-  if (!key.ReadStr(kFontNameValue, sFontName)) {
-    sFontName = kDefaultFace;
-    key.WriteStr(kFontNameValue, sFontName);
-  }
-  double minimum = kDefaultMinSize, maximum = kDefaultMaxSize;
-  if (!key.ReadDouble(kFontMinValue, minimum)) {
-    minimum = kDefaultMinSize;
-    key.WriteDouble(kFontMinValue, minimum);
-  }
-  if (!key.ReadDouble(kFontMaxValue, maximum)) {
-    maximum = kDefaultMaxSize;
-    key.WriteDouble(kFontMaxValue, maximum);
-  }
-  if (!(1.0 / 18.0 <= minimum && minimum <= maximum && maximum <= 5.0 / 9.0)) {
-    minimum = kDefaultMinSize;
-    maximum = kDefaultMaxSize;
-    key.WriteDouble(kFontMinValue, minimum);
-    key.WriteDouble(kFontMaxValue, maximum);
-  }
-  dMinFontSize = minimum;
-  dMaxFontSize = maximum;
+  const FontRegistrySettings settings = ReadFontRegistrySettings(
+      {kFontNameValue, kFontMinValue, kFontMaxValue}, {kDefaultFace, kDefaultMinSize, kDefaultMaxSize});
+  sFontName = settings.face;
+  dMinFontSize = settings.minSize;
+  dMaxFontSize = settings.maxSize;
   bRegistryParmsReadOnce = 1;
 }
 

@@ -117,6 +117,11 @@ public:
   void ResetNormalization();
   void SetRange(double low, double high);
   void SetRTRange(double low, double high);
+  // Whether each end of the x range follows the data (the files' limits).
+  void SetRangeFollowsData(int low, int high) {
+    m_Settings.lowFollowsData = low;
+    m_Settings.highFollowsData = high;
+  }
   void SetSplits(int on, int count);
   // Vertical zoom on the normalisation window; 0 (with a beep) at the limits.
   int ExpandVertical(double factor);

@@ -1,8 +1,8 @@
 #include "engine/ClistReport.h"
 
+#include "engine/FontRegistrySettings.h"
 #include "module/LabelStrings.h"
 #include "platform/afx/CArchive.h"
-#include "platform/registry/CKRegKey.h"
 
 IMPLEMENT_SERIAL(ClistReport, Cborder, VERSIONABLE_SCHEMA | 1)
 
@@ -11,17 +11,9 @@ namespace {
 constexpr const wchar_t* kDefaultFace = L"Courier New";
 constexpr double kDefaultMinSize = 0.111;
 constexpr double kDefaultMaxSize = 0.167;
-constexpr double kLowestSize = 1.0 / 18.0;
-constexpr double kHighestSize = 5.0 / 9.0;
 
 CfontAttributes FixedPitchFont() {
   return CfontAttributes(-10, 0, 0, 0, 400, 0, 0, 0, 0, 4, 0, 2, 0x35, kDefaultFace, 8);
-}
-
-void ReadOrWriteBack(CKRegKey& key, const wchar_t* name, double& value, double fallback) {
-  if (key.ReadDouble(name, value)) return;
-  value = fallback;
-  key.WriteDouble(name, value);
 }
 
 }  // namespace
@@ -32,21 +24,11 @@ double ClistReport::s_dMaxFontSize = kDefaultMaxSize;
 void ClistReport::ReadFontSettings() {
   if (ClistReportFontName::bRegistryParmsReadOnce != 0) return;
   ClistReportFontName::bRegistryParmsReadOnce = 1;
-  CKRegKey key(HKEY_CURRENT_USER, L"Global", 1, 0);
-  CString& face = ClistReportFontName::sFontName;
-  if (!key.ReadStr(kFontNameValue, face)) {
-    face = kDefaultFace;
-    key.WriteStr(kFontNameValue, face);
-  }
-  ReadOrWriteBack(key, kMinSizeValue, s_dMinFontSize, kDefaultMinSize);
-  ReadOrWriteBack(key, kMaxSizeValue, s_dMaxFontSize, kDefaultMaxSize);
-  const bool reasonable = kLowestSize <= s_dMinFontSize && s_dMinFontSize <= s_dMaxFontSize &&
-                          s_dMaxFontSize <= kHighestSize;
-  if (reasonable) return;
-  s_dMinFontSize = kDefaultMinSize;
-  s_dMaxFontSize = kDefaultMaxSize;
-  key.WriteDouble(kMinSizeValue, s_dMinFontSize);
-  key.WriteDouble(kMaxSizeValue, s_dMaxFontSize);
+  const FontRegistrySettings settings = ReadFontRegistrySettings(
+      {kFontNameValue, kMinSizeValue, kMaxSizeValue}, {kDefaultFace, kDefaultMinSize, kDefaultMaxSize});
+  ClistReportFontName::sFontName = settings.face;
+  s_dMinFontSize = settings.minSize;
+  s_dMaxFontSize = settings.maxSize;
 }
 
 void ClistReport::ApplyFontSettings() {

@@ -8,6 +8,14 @@ namespace {
 namespace F = DialogControlFlag;
 using Kind = DialogControlKind;
 
+// Removes the first line from `text` and returns it without its '\n'.
+std::string_view TakeLine(std::string_view& text) {
+  const size_t eol = text.find('\n');
+  const std::string_view line = text.substr(0, eol);
+  text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+  return line;
+}
+
 struct Token {
   std::string text;
   bool quoted = false;
@@ -134,9 +142,7 @@ public:
   DialogTemplateParseResult Run(std::string_view text) {
     int lineNo = 0;
     while (!text.empty()) {
-      const size_t eol = text.find('\n');
-      const std::string_view line = text.substr(0, eol);
-      text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+      const std::string_view line = TakeLine(text);
       ++lineNo;
       if (line.rfind("@file ", 0) == 0) {
         m_file = std::string(line.substr(6));
@@ -315,9 +321,7 @@ std::map<std::string, int> ParseDialogIdHeader(std::string_view text, std::vecto
   std::map<std::string, int> ids;
   int lineNo = 0;
   while (!text.empty()) {
-    const size_t eol = text.find('\n');
-    const std::string_view line = text.substr(0, eol);
-    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+    const std::string_view line = TakeLine(text);
     ++lineNo;
     std::vector<Token> tokens;
     std::string error;

@@ -1,0 +1,5 @@
+#include "dialogs/CChroTraceInfo.h"
+
+CChroTraceInfo::CChroTraceInfo() = default;
+
+CChroTraceInfo::~CChroTraceInfo() = default;
