@@ -11,6 +11,7 @@
 #include "dialogs/CChroColorDlg.h"
 #include "dialogs/CChroLabelDlg.h"
 #include "dialogs/CChroNormDlg.h"
+#include "dialogs/CChroRangeSheet.h"
 #include "dialogs/CChroStyleDlg.h"
 #include "dialogs/CPeakLabelSheet.h"
 
@@ -214,5 +215,8 @@ int CchroDisplay::LabelOptions() {
   return 1;
 }
 
-// The chromatogram range sheet is not part of this library yet.
-int CchroDisplay::OptionsRanges(int, CRawFileManager*, int) { return 0; }
+// The sheet reads and writes the display and its traces itself.
+int CchroDisplay::OptionsRanges(int, CRawFileManager* files, int mode) {
+  CChroRangeSheet sheet(4747, this, files, mode, 1, nullptr, 0);
+  return sheet.DoModal() == IDOK ? 1 : 0;
+}

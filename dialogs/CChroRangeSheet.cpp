@@ -23,6 +23,13 @@ void FillEmptyRanges(VX_RngStruct<double>& range) {
     range.m_Ranges.Add(VX_Pair<double>(range.m_Limits.first, range.m_Limits.second));
 }
 
+// Whether a pair differs (exactly) from the trace's; the counts are equal.
+bool PairsDiffer(const CArray<VX_Pair<double>>& pairs, const TraceRanges& ranges) {
+  for (int k = 0; k < ranges.Count(); ++k)
+    if (pairs[k].first != ranges.ranges[k].low || pairs[k].second != ranges.ranges[k].high) return true;
+  return false;
+}
+
 // The y-axis settings of one report slot.
 struct SlotLabel {
   CString name;
@@ -191,14 +198,7 @@ bool CChroRangeSheet::PlotChanged(CChroTraceInfo& block, CchroData& trace) {
   if (block.m_Algorithm != trace.PeakDetectionAlgorithm()) return true;
   if (block.m_nMassPrecision != trace.MassPrecision()) return true;
   if (block.m_nOperator != 0 && block.m_TraceType2 != trace.GetTraceType2()) return true;
-  for (int k = 0; k < ranges1.Count(); ++k)
-    if (block.m_Range1.m_Ranges[k].first != ranges1.ranges[k].low ||
-        block.m_Range1.m_Ranges[k].second != ranges1.ranges[k].high)
-      return true;
-  for (int k = 0; k < ranges2.Count(); ++k)
-    if (block.m_Range2.m_Ranges[k].first != ranges2.ranges[k].low ||
-        block.m_Range2.m_Ranges[k].second != ranges2.ranges[k].high)
-      return true;
+  if (PairsDiffer(block.m_Range1.m_Ranges, ranges1) || PairsDiffer(block.m_Range2.m_Ranges, ranges2)) return true;
   CFilter filter;
   block.m_Filter.ToCFilter(&filter);
   return filter.GetFilterString(block.m_Filter.MassPrecision(), -1, 2) != trace.GetFilterString();

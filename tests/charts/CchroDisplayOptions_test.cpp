@@ -55,7 +55,6 @@ TEST_F(CchroDisplayOptions, TheLabelSheetShowsOnlyTheLabels) {
   });
   EXPECT_EQ(display.LabelOptions(), 1);
   EXPECT_EQ(display.GetChroSettings().labelArea, 1);
-  EXPECT_EQ(display.OptionsRanges(0, nullptr, 0), 0);
 }
 
 TEST_F(CchroDisplayOptions, PuritySettingsForEveryTrace) {

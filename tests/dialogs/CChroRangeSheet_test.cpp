@@ -192,3 +192,19 @@ TEST_F(ChroRangeSheetTest, TickingAPlotOfAnotherDetectorMakesSeparateLabels) {
   EXPECT_EQ(m_display.MultipleDetectorTraces(), 1);
   EXPECT_EQ(m_display.GetGlobalYAxisLabel(), 0);
 }
+
+TEST_F(ChroRangeSheetTest, TheDisplaysRangeOptionsRunTheSheet) {
+  MassPlot(0, 100.0, 200.0);
+  {
+    ScriptedUser user;
+    user.ExpectCaption(kCaption, [](D& d) {
+      EXPECT_EQ(d.toolTip(IDC_CHRO_RANGES_FIXED_SCALE), CString(L"Enable fixed y-axis intensity scaling for all plots."));
+      d.type(IDC_CHRO_RANGES_RANGE, L"150-160").ok();
+    });
+    EXPECT_EQ(m_display.OptionsRanges(0, &m_files, 0), 1);
+  }
+  EXPECT_EQ(m_display[0]->GetTraceMassRange().ranges[0].low, 150.0);
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [](D& d) { d.cancel(); });
+  EXPECT_EQ(m_display.OptionsRanges(0, &m_files, 0), 0);
+}
