@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Cchro.h"
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "platform/afx/CRasterDC.h"
 
 namespace {

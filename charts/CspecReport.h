@@ -13,7 +13,7 @@
 
 #include "engine/CcursorInput.h"
 #include "engine/CgraphReport.h"
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "module/LabelStrings.h"
 #include "platform/afx/CString.h"
 #include "platform/rawfile/CFilter.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 
 void CnominalMap::Draw(CDC* dc) {
   if (m_ppTraces == nullptr || m_nTraces <= 0) return;

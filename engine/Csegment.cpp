@@ -1,6 +1,6 @@
 #include "engine/Csegment.h"
 
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 
 double Csegment::GetMinXData() { return DoSegmentedDisplay() ? m_dXFrom : CpeaksTrace::GetMinXData(); }
 

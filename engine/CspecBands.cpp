@@ -1,6 +1,6 @@
 // Cspec: the shaded bands: their layout, the band table of a nominal map and
 // the painting of bands in the colours of the intensity ramp.
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "engine/CgraphReport.h"
 #include "engine/CindexToData.h"
 #include "engine/ClistReport.h"
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "host/DemoPages.h"
 #include "platform/afx/CDC.h"
 

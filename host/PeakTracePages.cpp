@@ -9,7 +9,7 @@
 #include "engine/Ccollision.h"
 #include "engine/CfontAttributes.h"
 #include "engine/CmarkerList.h"
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "host/DemoPages.h"
 #include "platform/afx/CDC.h"
 #include "platform/composition/CIsotopeList.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "support/PeakTraceFixture.h"
 #include "support/RecordedCalls.h"

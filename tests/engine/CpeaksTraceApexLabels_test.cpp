@@ -6,7 +6,7 @@
 #include "engine/Cclashbox.h"
 #include "engine/Ccollision.h"
 #include "engine/CcursorInput.h"
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "engine/CtextLabel.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"

@@ -3,7 +3,7 @@
 #include "engine/Cchro.h"
 #include "engine/Ccollision.h"
 #include "engine/CpeaksTrace.h"
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "support/PeakTraceFixture.h"
 

@@ -1,4 +1,4 @@
-#include "charts/CDeltaSpec.h"
+#include "charts/CDeltaSpecPage.h"
 
 #include <gtest/gtest.h>
 

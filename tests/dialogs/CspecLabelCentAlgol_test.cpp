@@ -1,4 +1,4 @@
-#include "dialogs/Cspec_label_cent_algol.h"
+#include "dialogs/CspecLabelCentAlgol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Cspec.h"
+#include "engine/CspecTrace.h"
 
 #include <algorithm>
 

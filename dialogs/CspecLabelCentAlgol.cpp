@@ -1,4 +1,4 @@
-#include "dialogs/Cspec_label_cent_algol.h"
+#include "dialogs/CspecLabelCentAlgol.h"
 
 #include "platform/afx/DDX.h"
 #include "platform/win32/WindowMessages.h"
