@@ -3,7 +3,6 @@
 #include "lists/CrawDisplaySet.h"
 
 #include "engine/CcursorInput.h"
-#include "lists/RawSpectrumCalls.h"
 
 IMPLEMENT_SERIAL(CrawDisplaySet, CgridClient, VERSIONABLE_SCHEMA | 1)
 
@@ -120,7 +119,7 @@ CRawfile* CrawDisplaySet::GetDataFile() {
 }
 
 CRawfile* CrawDisplaySet::GetDataFile(int trace) {
-  if (m_Report == RawSpectrum) return RawSpectrumCalls::GetDataFile(m_SpecDisplay, trace);
+  if (m_Report == RawSpectrum) return m_SpecDisplay.GetDataFile(trace);
   if (m_Report == Chromatogram) return m_ChroDisplay.GetDataFile(trace);
   return GetDataFile();
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "lists/CrawDisplaySet.h"
-#include "lists/RawSpectrumCalls.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CRawfileInfo.h"
 
@@ -41,8 +40,8 @@ void CrawDisplaySet::FileToTextDisplays(CRawfile* file) {
 void CrawDisplaySet::SetDataFile(CRawfile* file, int current, int add) {
   if (current && add) {
     if (m_Report == RawSpectrum && m_SpecDisplay.GetTotalShownTrace() < kMaxTraces &&
-        RawSpectrumCalls::IsAveraged(m_SpecDisplay))
-      RawSpectrumCalls::InsertTrace(m_SpecDisplay);
+        m_SpecDisplay.IsAveraged(nullptr))
+      m_SpecDisplay.InsertTrace();
     if (m_Report == Chromatogram && m_ChroDisplay.GetTotalShownTrace() < kMaxTraces) m_ChroDisplay.InsertTrace();
   }
   CDataObj object(file, NO_DEVICE);
@@ -114,7 +113,7 @@ void CrawDisplaySet::SetTheDataObjToPlot(CDataObj& data, int current, int add) {
 
 int CrawDisplaySet::SwitchToANewRawfile(const CDataObj& data, int trace) {
   CRawfile* file = data.Rawfile();
-  RawSpectrumCalls::SwitchToANewRawfile(m_SpecDisplay, data, trace);
+  m_SpecDisplay.SwitchToANewRawfile(data, trace);
   m_ChroDisplay.SwitchToANewRawfile(data, trace);
   m_MapDisplay.SwitchToANewRawfile(data);
   m_IonmapDisplay.SwitchToANewRawfile(data);

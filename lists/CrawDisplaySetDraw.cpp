@@ -6,7 +6,6 @@
 
 #include "engine/CcursorInput.h"
 #include "lists/CrawDisplaySet.h"
-#include "lists/RawSpectrumCalls.h"
 
 void CrawDisplaySet::Draw(CDC* dc) {
   if (m_pCurrentDisplay == nullptr) return;
@@ -25,7 +24,7 @@ CgridClient* CrawDisplaySet::Copy(int withData) const {
   auto* copy = new (std::nothrow) CrawDisplaySet(*this);
   if (copy == nullptr) return nullptr;
   if (withData) {
-    if (m_Report == RawSpectrum) RawSpectrumCalls::CopyData(copy->m_SpecDisplay, m_SpecDisplay);
+    if (m_Report == RawSpectrum) copy->m_SpecDisplay.CopyData(m_SpecDisplay);
     if (m_Report == Chromatogram) copy->m_ChroDisplay.CopyData(m_ChroDisplay);
   }
   return copy;

@@ -3,7 +3,6 @@
 // detector, data object and ranges; markers and annotations of intensity
 // links are placed on the current display.
 #include "lists/CrawDisplaySet.h"
-#include "lists/RawSpectrumCalls.h"
 #include "platform/afx/CWnd.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/rawfile/CRawfile.h"
@@ -81,7 +80,7 @@ VirtualDeviceType CrawDisplaySet::LinkDetector(const CellLink& link, bool* found
 int CrawDisplaySet::NewDataRanges(const CellLink& link) {
   if (m_pCurrentDisplay == nullptr) return 0;
   int r = 0;
-  if (m_Report == RawSpectrum) RawSpectrumCalls::SetDelay(m_SpecDisplay, link.delay);
+  if (m_Report == RawSpectrum) m_SpecDisplay.SetDelay(link.delay);
   if (link.filterValid) {
     switch (m_Report) {
       case RawSpectrum:
@@ -157,7 +156,7 @@ int CrawDisplaySet::NewDataRanges(const CellLink& link) {
       link.file->SetVirtualDataObject(e, 1);
       m_LastScanDetector = e;
     }
-    RawSpectrumCalls::ForceAllDetectorsAlike(m_SpecDisplay, e);
+    m_SpecDisplay.ForceAllDetectorsAlike(e);
     if (m_Report == Chromatogram) r |= m_ChroDisplay.SetFilter(link.filter, -1);
     if (link.xKind == CURSOR_MASS) {
       r |= SetMassRange(link.x1, link.x2);

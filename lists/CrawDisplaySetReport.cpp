@@ -3,7 +3,6 @@
 // between the raw spectrum and the mass list the processing, labelling and
 // background-subtraction settings.
 #include "lists/CrawDisplaySet.h"
-#include "lists/RawSpectrumCalls.h"
 
 // What the old display answers before the switch.
 struct CrawDisplaySet::Carried {
@@ -142,7 +141,7 @@ CDataObj CrawDisplaySet::OldDataObject(Report old) {
     case RawSpectrum: {
       const int highlight = m_SpecDisplay.GetHighLight();
       m_SpecDisplay.GetTheDataObjToPlot(object, static_cast<unsigned>(highlight));
-      object.DetectorType(RawSpectrumCalls::DetectorType(m_SpecDisplay, highlight));
+      object.DetectorType(m_SpecDisplay.DetectorType(highlight));
       break;
     }
     case Chromatogram: {
@@ -182,7 +181,7 @@ void CrawDisplaySet::CarryOver(Report kind, Report old, Carried& c) {
         spec.SetSmoothingUsage(c.smoothing, c.smoothingType);
         spec.SetNumSmoothingPoints(c.smoothingPoints);
         spec.SetRefineUsage(c.refine, c.refineNoise, c.refineWindow);
-        RawSpectrumCalls::SetDetector(spec, m_MassListDisplay.DetectorType());
+        spec.SetDetector(m_MassListDisplay.DetectorType());
         const int highlight = spec.GetHighLight();
         CDataObj object;
         spec.GetTheDataObjToPlot(object, static_cast<unsigned>(highlight));
@@ -191,7 +190,7 @@ void CrawDisplaySet::CarryOver(Report kind, Report old, Carried& c) {
         spec.SetTheDataObjToPlot(object, highlight, 1);
         WriteTolerance(spec, c);
         spec.SetDecimalInReport(c.decimals);
-        RawSpectrumCalls::SetDataValid(spec, 0);
+        spec.SetDataValid(0);
         spec.EnableElemCompLabelling(c.elemComp);
         spec.SetShowTheoreticalMass(c.theoMass);
         spec.SetShowRDBEquivalents(c.rdbe);
@@ -295,10 +294,10 @@ void CrawDisplaySet::CarryOver(Report kind, Report old, Carried& c) {
 void CrawDisplaySet::ApplySubtraction(Report kind, const Carried& c) {
   const SubtractSettings& s = c.subtract;
   if (kind == RawSpectrum) {
-    RawSpectrumCalls::SetBkgRgnUsage(m_SpecDisplay, 1, s.useRegion1);
-    RawSpectrumCalls::SetBkgRgnUsage(m_SpecDisplay, 2, s.useRegion2);
-    RawSpectrumCalls::SetBkgRgnTimeRange(m_SpecDisplay, 1, s.region1Start, s.region1End);
-    RawSpectrumCalls::SetBkgRgnTimeRange(m_SpecDisplay, 2, s.region2Start, s.region2End);
+    m_SpecDisplay.SetBkgRgn1Usage(s.useRegion1);
+    m_SpecDisplay.SetBkgRgn2Usage(s.useRegion2);
+    m_SpecDisplay.SetBkgRgn1TimeRange(s.region1Start, s.region1End);
+    m_SpecDisplay.SetBkgRgn2TimeRange(s.region2Start, s.region2End);
     return;
   }
   const struct {

@@ -32,7 +32,7 @@ void CrawDisplaySet::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     if (layoutFile) {
       ar.WriteClass(RUNTIME_CLASS(CspecProcDisplay));
-      m_ProcDisplay.CspecDisplay::Serialize(ar);
+      m_ProcDisplay.SerializeSpecDisplayPart(ar);
     }
     for (CObject* display : displays) {
       ar.WriteClass(display->GetRuntimeClass());
@@ -53,7 +53,7 @@ void CrawDisplaySet::Serialize(CArchive& ar) {
     } else {
       ar.SetObjectSchema(0);
     }
-    m_ProcDisplay.CspecDisplay::Serialize(ar);
+    m_ProcDisplay.SerializeSpecDisplayPart(ar);
   }
   for (CObject* display : displays) {
     if (schema >= 1) {

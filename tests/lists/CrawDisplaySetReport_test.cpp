@@ -247,25 +247,20 @@ TEST_F(DisplaySetTest, BackgroundSubtractionCarriesBetweenMassListAndRawSpectrum
 
   set.SetReport(Kind::RawSpectrum);
   CrawDisplay::SubtractSettings onSpectrum;
-  if (set.GetSubtractSettings(&onSpectrum) != 0) {
-    EXPECT_EQ(onSpectrum.useRegion1, 1);
-    EXPECT_EQ(onSpectrum.useRegion2, 0);
-    EXPECT_DOUBLE_EQ(onSpectrum.region1Start, fromList.region1Start);
-    EXPECT_DOUBLE_EQ(onSpectrum.region1End, fromList.region1End);
-  }
+  ASSERT_NE(set.GetSubtractSettings(&onSpectrum), 0);
+  EXPECT_EQ(onSpectrum.useRegion1, 1);
+  EXPECT_EQ(onSpectrum.useRegion2, 0);
+  EXPECT_DOUBLE_EQ(onSpectrum.region1Start, fromList.region1Start);
+  EXPECT_DOUBLE_EQ(onSpectrum.region1End, fromList.region1End);
 
   // The mass list takes the state it is handed, whatever it held itself.
   set.MassListDisplay().SubtractReg(2, 1.5, 1.7);
   set.SetReport(Kind::MassList);
   CrawDisplay::SubtractSettings back;
   ASSERT_NE(set.GetSubtractSettings(&back), 0);
-  if (set.RawSpectrumDisplay().GetSubtractSettings(&onSpectrum) != 0) {
-    EXPECT_EQ(back.useRegion1, onSpectrum.useRegion1);
-    EXPECT_EQ(back.useRegion2, 0);  // not in use on the spectrum: cleared
-  } else {
-    EXPECT_EQ(back.useRegion1, 1);  // the list's own state, re-applied
-    EXPECT_EQ(back.useRegion2, 1);
-  }
+  EXPECT_EQ(back.useRegion1, 1);
+  EXPECT_DOUBLE_EQ(back.region1Start, fromList.region1Start);
+  EXPECT_EQ(back.useRegion2, 0);  // not in use on the spectrum: cleared
 }
 
 TEST_F(DisplaySetTest, KindsSelectTheirDisplayAndReport) {

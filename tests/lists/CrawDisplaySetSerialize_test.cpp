@@ -87,25 +87,6 @@ std::vector<uint32_t> Draw(Cgrid& grid) {
   return dc.Pixels();
 }
 
-// Whether a raw spectrum display reads back what it stores; the set's
-// records hold one, so their round trips wait for it.
-bool RawSpectrumRoundTrips() {
-  CspecRawDisplay display;
-  const Bytes bytes = StoreToBytes([&](CArchive& ar) { ar << &display; });
-  try {
-    CObject* loaded = nullptr;
-    const size_t left = LoadFromBytes(bytes, [&](CArchive& ar) { loaded = ar.ReadObject(nullptr); });
-    delete loaded;
-    return left == 0;
-  } catch (CException* e) {
-    e->Delete();
-    return false;
-  }
-}
-
-#define SKIP_UNTIL_RAW_SPECTRUM_ROUND_TRIPS() \
-  if (!RawSpectrumRoundTrips()) GTEST_SKIP() << "the raw spectrum display does not read back its stored form"
-
 }  // namespace
 
 TEST(LayoutFileName, OnlyLayoutFilesOfTheBrowserCarryTheProcessedDisplay) {
@@ -120,7 +101,6 @@ TEST(LayoutFileName, OnlyLayoutFilesOfTheBrowserCarryTheProcessedDisplay) {
 // The set's record: the twelve displays, each after its class record and in
 // the fixed order, then the kind (u8) and the link flag (i32).
 TEST_F(DisplaySetTest, ASetStoresItsDisplaysInOrderThenKindAndFlag) {
-  SKIP_UNTIL_RAW_SPECTRUM_ROUND_TRIPS();
   CrawDisplaySet set(Kind::ScanTypes);
   set.SetAddTraceWhenLink(0x01020304);
   const Bytes bytes = StoreNamed(L"grid.klayout", [&](CArchive& ar) { set.Serialize(ar); });
@@ -152,7 +132,6 @@ TEST_F(DisplaySetTest, ASetStoresItsDisplaysInOrderThenKindAndFlag) {
 // In a layout file of the browser the processed display's spectrum-display
 // part comes first, and the raw spectrum's class record follows it directly.
 TEST_F(DisplaySetTest, ALayoutFileCarriesTheProcessedDisplayFirst) {
-  SKIP_UNTIL_RAW_SPECTRUM_ROUND_TRIPS();
   CrawDisplaySet set(Kind::ProcessedSpectrum);
   set.ProcessedSpectrumDisplay().SetNumSmoothingPoints(13);
   const Bytes bytes = StoreNamed(L"grid.lay", [&](CArchive& ar) { set.Serialize(ar); });
@@ -161,7 +140,7 @@ TEST_F(DisplaySetTest, ALayoutFileCarriesTheProcessedDisplayFirst) {
   // What follows the processed record is exactly its spectrum-display part.
   const Bytes part = StoreNamed(L"x", [&](CArchive& ar) {
     ar.WriteClass(RUNTIME_CLASS(CspecProcDisplay));
-    set.ProcessedSpectrumDisplay().CspecDisplay::Serialize(ar);
+    set.ProcessedSpectrumDisplay().SerializeSpecDisplayPart(ar);
   });
   ASSERT_LT(part.size(), bytes.size());
   EXPECT_TRUE(std::equal(part.begin(), part.end(), bytes.begin()));
@@ -182,7 +161,6 @@ TEST_F(DisplaySetTest, ALayoutFileCarriesTheProcessedDisplayFirst) {
 // A grid of four sets stored and loaded: the same layout of records, and
 // once the run is attached again the same pixels.
 TEST_F(DisplaySetTest, AGridOfSetsLoadsBackAndDrawsTheSame) {
-  SKIP_UNTIL_RAW_SPECTRUM_ROUND_TRIPS();
   Cgrid grid(2, 2);
   FillGrid(grid, file.get());
   const std::vector<uint32_t> before = Draw(grid);
@@ -218,7 +196,6 @@ TEST_F(DisplaySetTest, AGridOfSetsLoadsBackAndDrawsTheSame) {
 }
 
 TEST_F(DisplaySetTest, DamagedSetRecordsAreRefused) {
-  SKIP_UNTIL_RAW_SPECTRUM_ROUND_TRIPS();
   CrawDisplaySet set(Kind::Map);
   Bytes bytes = StoreNamed(L"a", [&](CArchive& ar) { set.Serialize(ar); });
   const auto load = [](const Bytes& b) {
