@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/analysis/CRefine.h"
 #include "platform/composition/CIsotopeList.h"
 #include "platform/rawfile/CRawfile.h"
+#include "support/ArchiveTesting.h"
 #include "support/MassListDisplayProbe.h"
 #include "support/MassListTesting.h"
 #include "support/RegistrySandbox.h"
@@ -111,6 +114,42 @@ TEST_F(MassListDisplay, AverageAndBackgroundReachTheTable) {
   EXPECT_EQ(display.DataValid(), 0);
   Refresh();
   EXPECT_EQ(Column(ReadTable(display), 1), (Cells{L"20.0"})) << "less scan 1; peaks at 0 are removed";
+}
+
+// Five equal centroid scans: noise of 1 at 101 .. 105, a peak of 10 at 110
+// and a small one of 4 at 120.  The list refines with the noise threshold
+// and the window in the order the raw spectrum hands them to the refiner:
+// with its default settings (3, 6.0) the spectrum keeps only the peak at
+// 110, and so must the list; the settings the other way round keep both.
+TEST_F(MassListDisplay, RefineKeepsWhatTheSpectrumKeeps) {
+  std::vector<RawScanData> scans;
+  for (int i = 1; i <= 5; ++i)
+    scans.push_back(rawfixture::RunScan(i, PACKET_CENTROID,
+                                        {{101.0, 1.0}, {102.0, 1.0}, {103.0, 1.0}, {104.0, 1.0}, {105.0, 1.0},
+                                         {110.0, 10.0}, {120.0, 4.0}},
+                                        50.0, 2000.0));
+  Open(scans);
+  display.SetScanRange(3, 3);
+  struct Case {
+    int on, noise;
+    double window;
+    Cells masses;
+  };
+  const Case cases[] = {
+      {0, 3, 6.0, {L"101.0", L"102.0", L"103.0", L"104.0", L"105.0", L"110.0", L"120.0"}},
+      {1, 3, 6.0, {L"110.0"}},
+      {1, 6, 3.0, {L"110.0", L"120.0"}},
+  };
+  for (const Case& c : cases) {
+    display.SetRefineUsage(c.on, c.noise, c.window);
+    display.SetDataValid(0);
+    Refresh();
+    EXPECT_EQ(Column(ReadTable(display), 0), c.masses) << c.noise << " " << c.window;
+  }
+  std::unique_ptr<CRawScan> spectrum(file->GetScan(3));
+  ASSERT_NE(spectrum, nullptr);
+  CRefine(3, 6.0).RefineScan(*spectrum, *file);
+  EXPECT_EQ(spectrum->GetNumPeaks(0), 1) << "the raw spectrum's refiner with the same settings";
 }
 
 TEST_F(MassListDisplay, SingleScanMovesToTheNearestPassingScan) {
@@ -234,6 +273,37 @@ TEST_F(MassListDisplay, CompositionBlockShowsTheToleranceInTheDeltaUnit) {
   }
   display.SetIsotopeListClass(nullptr, 0, 0);
   EXPECT_EQ(display.IsElemCompLabellingEnabled(), 0);
+}
+
+TEST_F(MassListDisplay, AnInvertedBackgroundRegionFromALayoutSubtractsNothing) {
+  // A layout whose first region runs from scan 5 back to scan 2, loaded by
+  // a display that keeps ranges as given.
+  display.SubtractReg(1, 0.0, 0.0);
+  Bytes bytes = StoreToBytes([&](CArchive& ar) { display.Serialize(ar); });
+  const Bytes report = StoreToBytes([&](CArchive& ar) {
+    ar.WriteClass(RUNTIME_CLASS(CmassListReport));
+    display.CmassListReport::Serialize(ar);
+  });
+  const int inverted[2] = {5, 2};
+  std::memcpy(bytes.data() + report.size() + 16, inverted, sizeof inverted);
+  ProbeDisplay loaded;
+  ASSERT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) {
+              ar.SetObjectSchema(5);
+              loaded.Serialize(ar);
+            }),
+            0u);
+  loaded.UseLimitsFromFile(0);
+  file = rawfixture::OpenRun(dir, L"Run.raw", RunScans(6));
+  ASSERT_NE(file, nullptr);
+  CDataObj object(file.get(), MS_DEVICE);
+  loaded.SetTheDataObj(object);
+  loaded.SetScanRange(3, 3);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  loaded.SetRect(RECT{0, 0, 400, 300});
+  EXPECT_NO_THROW(loaded.Draw(&dc));
+  EXPECT_EQ(loaded.DataValid(), 1);
+  EXPECT_EQ(Column(ReadTable(loaded), 1), (Cells{L"30.0", L"50.0", L"100.0"})) << "no background taken off";
 }
 
 TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
