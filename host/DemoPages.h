@@ -28,6 +28,7 @@ void DrawChromatogramDisplayPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
 void DrawSpectrumReportPage(CDC& dc);
 void DrawProcessedSpectrumPage(CDC& dc);
+void DrawRawSpectrumDisplayPage(CDC& dc);
 void DrawGridPage(CDC& dc);
 void DrawStructurePage(CDC& dc);
 bool WriteGridTableText(const std::string& directory);

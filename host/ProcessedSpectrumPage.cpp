@@ -2,22 +2,18 @@
 // objects work on two slots: one centroids the first profile scan of the
 // sample run and marks its five most intense peaks, the other simulates the
 // isotope pattern of a protonated glucose molecule.
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "charts/CspecProcDisplay.h"
 #include "host/DemoPages.h"
+#include "host/SampleFile.h"
 #include "platform/afx/CDC.h"
 #include "platform/centroid/CCentroider.h"
 #include "platform/composition/IsotopeTable.h"
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
-#include "platform/rawfile/SampleRunGenerator.h"
 
 namespace {
 
@@ -114,29 +110,6 @@ private:
   CString m_text{L"C6 H13 O6 (+)"};
 };
 
-// The sample run in a folder of its own, removed again afterwards.
-class SampleRun {
-public:
-  SampleRun() {
-    std::string folder = (std::filesystem::temp_directory_path() / "kstrl-demo-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return;
-    m_folder = folder;
-    const std::filesystem::path path = m_folder / "sample-run.rawdb";
-    if (WriteSampleRun(path.wstring(), SmallSampleRunSettings()))
-      m_file = std::make_unique<CRawfile>(path.wstring().c_str(), 0);
-  }
-  ~SampleRun() {
-    m_file.reset();
-    std::error_code ignored;
-    if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
-  }
-  CRawfile* file() const { return m_file && !m_file->IsError() ? m_file.get() : nullptr; }
-
-private:
-  std::filesystem::path m_folder;
-  std::unique_ptr<CRawfile> m_file;
-};
-
 // The first profile scan of the run (the caller owns it), null when none.
 CRawScan* FirstProfileScan(const CRawfile& file) {
   const runheader& header = file.GetRunHeader();
@@ -150,15 +123,17 @@ CRawScan* FirstProfileScan(const CRawfile& file) {
 }  // namespace
 
 void DrawProcessedSpectrumPage(CDC& dc) {
-  SampleRun run;
-  if (!run.file()) return;
+  SampleFile sample;
+  if (!sample.ok()) return;
+  CRawfile file(sample.path().c_str(), 0);
+  if (file.IsError()) return;
   DemoCentroiding centroiding;
   DemoIsotopePattern pattern;
   {
     CspecProcDisplay display;
     display.SetRect(RECT{0, 0, 1000, 700});
     display.SetProcessingFunctionClassPointer(&centroiding, 0);
-    display.SetDataArray(FirstProfileScan(*run.file()), 0);
+    display.SetDataArray(FirstProfileScan(file), 0);
     display.SetProcessingFunctionClassPointer(&pattern, 1);
     display.SetDataArray(new CRawScan(1, nullptr), 1);
     for (int slot = 2; slot < CspecProcDisplay::kSlots; ++slot) display.SetDataArray(nullptr, slot);
