@@ -542,6 +542,25 @@ TEST(CchroReport, StoredSettingsBlockRoundTrips) {
   }
 }
 
+TEST(CchroReport, ReservedWordsOfTheBlockAreStoredAsZero) {
+  TestReport report;
+  Bytes bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+  const size_t block = bytes.size() - 256;
+  const int32_t poked[2] = {0x01020304, -9};
+  std::memcpy(bytes.data() + block + 4, &poked[0], 4);
+  std::memcpy(bytes.data() + block + 116, &poked[1], 4);
+  TestReport loaded;
+  Load(loaded, bytes, 2);
+  const Bytes again = StoreToBytes([&](CArchive& ar) { loaded.Serialize(ar); });
+  ASSERT_EQ(again.size(), bytes.size());
+  const Bytes zero(4, 0);
+  EXPECT_EQ(Bytes(again.begin() + static_cast<long>(block) + 4, again.begin() + static_cast<long>(block) + 8), zero);
+  EXPECT_EQ(Bytes(again.begin() + static_cast<long>(block) + 116, again.begin() + static_cast<long>(block) + 120),
+            zero);
+  EXPECT_EQ(Bytes(again.begin(), again.begin() + static_cast<long>(block) + 4),
+            Bytes(bytes.begin(), bytes.begin() + static_cast<long>(block) + 4));
+}
+
 TEST(CchroReport, SchemaZeroHasNoPageRecord) {
   CchroReport::ChroSettings settings;
   settings.overlay = 1;
