@@ -1,7 +1,7 @@
 // CionmapDisplay's option sheet ("Display Options": Style, Color, Axis and
-// Normalization pages) and its range dialog.  The pages edit a preview copy
-// of the map report, which their previews draw over a sample map; on OK the
-// display takes the pages' values over.
+// Normalization pages).  The pages edit a preview copy of the map report,
+// which their previews draw over a sample map; on OK the display takes the
+// pages' values over.
 #include <initializer_list>
 
 #include "charts/CionmapDisplay.h"
@@ -45,7 +45,3 @@ int CionmapDisplay::Options() {
                    static_cast<Ctrace::NormalMode>(m_Settings.normalMode));
   return 1;
 }
-
-// The "Map Ranges" dialog is not part of this library yet: nothing is shown
-// and nothing changes.
-int CionmapDisplay::OptionsRanges(int, CRawFileManager*, int) { return 0; }

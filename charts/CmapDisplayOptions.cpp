@@ -1,7 +1,7 @@
 // CmapDisplay's option sheet ("Display Options": Style, Color, Axis,
-// Normalization and Band Width pages) and its range dialog.  The pages edit
-// a preview copy of the map report, which their previews draw over a sample
-// map; on OK the display takes the pages' values over.
+// Normalization and Band Width pages).  The pages edit a preview copy of the
+// map report, which their previews draw over a sample map; on OK the
+// display takes the pages' values over.
 #include <initializer_list>
 
 #include "charts/CmapDisplay.h"
@@ -70,7 +70,3 @@ int CmapDisplay::Options() {
   if (bandWidth.m_dBandWidth != width) SetBandWidth(bandWidth.m_dBandWidth);
   return 1;
 }
-
-// The "Map Ranges" dialog is not part of this library yet: nothing is shown
-// and nothing changes.
-int CmapDisplay::OptionsRanges(int, CRawFileManager*, int) { return 0; }
