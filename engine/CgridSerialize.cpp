@@ -95,7 +95,9 @@ void Cgrid::Serialize(CArchive& ar) {
       cell->m_bDrawClientOnly = flags[7];
       cell->m_bPinned = flags[8];
       if (hasClient != 0) {
-        ar >> cell->m_pClient;
+        // The cell owns its client: a reference to an object loaded before
+        // (another cell's client, say) is refused rather than owned twice.
+        cell->m_pClient = ReadOwned<CgridClient>(ar);
         cell->m_Frame.SetContents(cell->m_pClient);
       }
       row.push_back(std::move(cell));
