@@ -1,14 +1,18 @@
-// Loading a grid cannot be tricked into two owners of one client: a stored
-// reference to an object already loaded is refused, and a refused load
-// leaves nothing allocated behind.
+// Loading a grid cannot be tricked into two owners of one client (a stored
+// reference to an object already loaded is refused) or into undefined
+// arithmetic by the values it holds; a refused load leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/Cgrid.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CObArray.h"
 #include "platform/afx/CObList.h"
+#include "platform/afx/CRasterDC.h"
 #include "support/ArchiveTesting.h"
 
 // A client that owns one child object (read as owned) and counts the live
@@ -137,4 +141,66 @@ TEST(CgridOwnership, ARefusedListFreesTheElementsItHadLoadedAndKeepsItsOwn) {
   EXPECT_EQ(loaded.GetCount(), 1);
   EXPECT_EQ(loaded.GetHead(), &first);
   EXPECT_EQ(OwningGridClient::s_live, liveBefore);
+}
+
+TEST(CgridHostileValues, StoredWidthsAndSizesOutsideTheirRangesAreRefused) {
+  // A 1 x 1 grid: version, class record, rectangle, then the settings block
+  // at 36, the row height at 166, the column width at 176, the cell's frame
+  // (after its has-client word, its class record and the back reference to
+  // the drawable's) with its width at 223.
+  const Bytes good = StoreToBytes([](CArchive& ar) {
+    Cgrid grid(1, 1);
+    grid.Serialize(ar);
+  });
+  double stored = 0.0;
+  std::memcpy(&stored, good.data() + 166, sizeof stored);
+  ASSERT_EQ(stored, 1.0);
+  LONG frameWidth = 0;
+  std::memcpy(&frameWidth, good.data() + 223, sizeof frameWidth);
+  ASSERT_EQ(frameWidth, 5);
+
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    size_t at;
+    LONG value;      // written when `size` is 0
+    double size = 0;
+  };
+  const Case cases[] = {
+      {"cell frame width INT_MAX", 36 + 28, INT_MAX},
+      {"separator width 0x7F000001", 36 + 12, 0x7F000001},
+      {"separator width -1", 36 + 12, -1},
+      {"frame width INT_MAX", 223, INT_MAX},
+      {"row height NaN", 166, 0, std::nan("")},
+      {"row height inf", 166, 0, inf},
+      {"column width 0", 176, 0, -0.0},
+      {"column width -1", 176, 0, -1.0},
+      {"column width 1e300", 176, 0, 1e300},
+  };
+  for (const Case& c : cases) {
+    Bytes bytes = good;
+    if (c.size != 0.0 || std::signbit(c.size))
+      std::memcpy(bytes.data() + c.at, &c.size, sizeof c.size);
+    else
+      std::memcpy(bytes.data() + c.at, &c.value, sizeof c.value);
+    Cgrid grid(1, 2);
+    EXPECT_EQ(LoadIntoGrid(bytes, grid), CArchiveException::genericException) << c.name;
+    Cgrid::Position p;
+    grid.FindCell(CPoint(999, 10), p);
+    EXPECT_EQ(p.m_nColumn, 1) << c.name << ": the grid is as it was";
+  }
+}
+
+TEST(CgridHostileValues, LayoutArithmeticHoldsForAnySizeAndRectangle) {
+  // Sizes given through the interface are not checked; the layout still
+  // keeps every edge inside int's range.
+  CRasterDC dc(200, 200);
+  for (double size : {1e300, 1e-300, std::nan(""), -1.0, 0.0}) {
+    Cgrid grid(2, 2);
+    grid.SetCellSize(0, 0, size, size);
+    grid.SetRect(RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    grid.UpdateGridSize();
+    grid.SetRect(RECT{0, 0, 199, 199});
+    grid.Draw(&dc);
+  }
 }
