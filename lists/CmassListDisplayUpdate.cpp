@@ -128,8 +128,11 @@ void CmassListDisplay::UpdateFromFile(CmassListReport& target) {
       const SmootherType smoother = SmootherTypeOf(m_SmoothingType);
       if (smoother != SMOOTH_NONE) CSmoother(smoother, m_nSmoothingPoints).SmoothScan(*m_pDisplayedScan);
     }
+    // The noise threshold first, then the window, in the order the raw
+    // spectrum hands its refine settings over: with the same settings the
+    // list keeps the peaks the spectrum keeps.
     if (m_pDisplayedScan && m_bRefine)
-      CRefine(static_cast<int>(m_dRefineWindow), m_nRefineNoise).RefineScan(*m_pDisplayedScan, *m_DataObj.Rawfile());
+      CRefine(m_nRefineNoise, m_dRefineWindow).RefineScan(*m_pDisplayedScan, *m_DataObj.Rawfile());
   }
 
   Header();

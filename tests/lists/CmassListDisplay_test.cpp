@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/analysis/CRefine.h"
 #include "platform/composition/CIsotopeList.h"
 #include "platform/rawfile/CRawfile.h"
 #include "support/MassListDisplayProbe.h"
@@ -111,6 +112,42 @@ TEST_F(MassListDisplay, AverageAndBackgroundReachTheTable) {
   EXPECT_EQ(display.DataValid(), 0);
   Refresh();
   EXPECT_EQ(Column(ReadTable(display), 1), (Cells{L"20.0"})) << "less scan 1; peaks at 0 are removed";
+}
+
+// Five equal centroid scans: noise of 1 at 101 .. 105, a peak of 10 at 110
+// and a small one of 4 at 120.  The list refines with the noise threshold
+// and the window in the order the raw spectrum hands them to the refiner:
+// with its default settings (3, 6.0) the spectrum keeps only the peak at
+// 110, and so must the list; the settings the other way round keep both.
+TEST_F(MassListDisplay, RefineKeepsWhatTheSpectrumKeeps) {
+  std::vector<RawScanData> scans;
+  for (int i = 1; i <= 5; ++i)
+    scans.push_back(rawfixture::RunScan(i, PACKET_CENTROID,
+                                        {{101.0, 1.0}, {102.0, 1.0}, {103.0, 1.0}, {104.0, 1.0}, {105.0, 1.0},
+                                         {110.0, 10.0}, {120.0, 4.0}},
+                                        50.0, 2000.0));
+  Open(scans);
+  display.SetScanRange(3, 3);
+  struct Case {
+    int on, noise;
+    double window;
+    Cells masses;
+  };
+  const Case cases[] = {
+      {0, 3, 6.0, {L"101.0", L"102.0", L"103.0", L"104.0", L"105.0", L"110.0", L"120.0"}},
+      {1, 3, 6.0, {L"110.0"}},
+      {1, 6, 3.0, {L"110.0", L"120.0"}},
+  };
+  for (const Case& c : cases) {
+    display.SetRefineUsage(c.on, c.noise, c.window);
+    display.SetDataValid(0);
+    Refresh();
+    EXPECT_EQ(Column(ReadTable(display), 0), c.masses) << c.noise << " " << c.window;
+  }
+  std::unique_ptr<CRawScan> spectrum(file->GetScan(3));
+  ASSERT_NE(spectrum, nullptr);
+  CRefine(3, 6.0).RefineScan(*spectrum, *file);
+  EXPECT_EQ(spectrum->GetNumPeaks(0), 1) << "the raw spectrum's refiner with the same settings";
 }
 
 TEST_F(MassListDisplay, SingleScanMovesToTheNearestPassingScan) {

@@ -6,6 +6,7 @@
 
 #include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
+#include "platform/win32/gdi/LineWalk.h"
 #include "platform/win32/gdi/Rop.h"
 
 namespace gdi {
@@ -115,38 +116,6 @@ void RasterBackend::CombineMask(const Box& box, uint32_t pixel, int rop2) {
   }
 }
 
-namespace {
-
-// Steps along every segment, leaving out each segment's end point, and
-// calls plot(x, y) for each pixel in order.
-template <class Plot>
-void Walk(const POINT* pts, size_t count, bool closed, Plot&& plot) {
-  const size_t segments = closed ? count : count - 1;
-  for (size_t s = 0; s < segments; ++s) {
-    const POINT a = pts[s];
-    const POINT b = pts[s + 1 < count ? s + 1 : 0];
-    int x = a.x, y = a.y;
-    const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
-    const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
-    int err = dx + dy;
-    const int steps = std::max(dx, -dy);
-    for (int i = 0; i < steps; ++i) {
-      plot(x, y);
-      const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
-    }
-  }
-}
-
-}  // namespace
-
 void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t count, bool closed) {
   const RECT c = ClipTo(paint.clip, *m_target);
   const uint32_t pen = ColorToPixel(paint.penColor);
@@ -157,23 +126,34 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
   uint32_t* const pixels = m_target->pixels.data();
   const size_t stride = static_cast<size_t>(m_target->width);
   auto inside = [&c](int x, int y) { return x >= c.left && x < c.right && y >= c.top && y < c.bottom; };
-  if (!dashes.runs && rop == R2_COPYPEN) {
-    // The common case: a solid pen copied onto the pixels.
-    Walk(pts, count, closed, [&](int x, int y) {
+  if (!dashes.runs) {
+    // A solid pen gives each pixel it covers the same value however often it
+    // covers it, when its raster operation is idempotent: then an open line
+    // is walked a pixel column at a time, whatever its number of points.
+    auto copy = [&](int x, int y) {
       if (inside(x, y)) pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)] = pen;
-    });
+    };
+    auto combine = [&](int x, int y) {
+      if (!inside(x, y)) return;
+      uint32_t& px = pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
+      px = ApplyRop2(rop, pen, px);
+    };
+    if (rop == R2_COPYPEN)
+      closed ? WalkSegments(pts, count, true, copy) : WalkColumnRuns(pts, count, copy);
+    else if (IsIdempotentRop2(rop) && !closed)
+      WalkColumnRuns(pts, count, combine);
+    else
+      WalkSegments(pts, count, closed, combine);
     return;
   }
+  // The dashes run on along the whole line, so every segment is walked.
   int dash = 0;
-  int left = dashes.runs ? dashes.runs[0] : 0;
-  Walk(pts, count, closed, [&](int x, int y) {
-    bool on = true;
-    if (dashes.runs) {
-      on = (dash % 2) == 0;
-      if (--left == 0) {
-        dash = (dash + 1) % dashes.count;
-        left = dashes.runs[dash];
-      }
+  int left = dashes.runs[0];
+  WalkSegments(pts, count, closed, [&](int x, int y) {
+    const bool on = (dash % 2) == 0;
+    if (--left == 0) {
+      dash = (dash + 1) % dashes.count;
+      left = dashes.runs[dash];
     }
     if (inside(x, y) && (on || opaqueGaps)) {
       uint32_t& px = pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];

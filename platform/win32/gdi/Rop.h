@@ -64,6 +64,26 @@ inline uint32_t ApplyRop2(int rop2, uint32_t p, uint32_t d) {
   return r & 0x00FFFFFFu;
 }
 
+// True for the operations that give a pixel the same value however often
+// they are applied to it: the pen or its inverse, black, white, no
+// operation, and the pen (or its inverse) masked or merged with the pixel.
+inline bool IsIdempotentRop2(int rop2) {
+  switch (rop2) {
+    case R2_COPYPEN:
+    case R2_NOTCOPYPEN:
+    case R2_BLACK:
+    case R2_WHITE:
+    case R2_NOP:
+    case R2_MASKPEN:
+    case R2_MERGEPEN:
+    case R2_MASKNOTPEN:
+    case R2_MERGENOTPEN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The block-transfer operation `rop` of source S and pattern P over D.
 inline uint32_t ApplyRop3(DWORD rop, uint32_t s, uint32_t p, uint32_t d) {
   uint32_t r;
