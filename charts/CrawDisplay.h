@@ -166,6 +166,8 @@ public:
   virtual int ClearSubtract(int region);
   // Fills the subtraction state; non-zero when the display has one.
   virtual int GetSubtractSettings(SubtractSettings* settings);
+  // Amplified ranges take (low, high, factor), whatever order callers of
+  // other displays may know.
   virtual void AmplifyMassRange(double low, double high, double factor) = 0;
   virtual void AmplifyTimeRange(double start, double end, double factor) = 0;
   virtual void ClearMassAmplifiers(double low, double high) = 0;
@@ -184,6 +186,12 @@ public:
   virtual int GetProcessingFiltersFlag();
   // The display's own list.
   virtual CStringArray* GetProcessingFilters();
+
+  // The "Add Text" / "Add Graphics" dialog on a copy of the request: on OK
+  // the request takes the edited fields (the marker's end symbol is not
+  // edited) and the answer is 1; otherwise 0 and the request is unchanged.
+  int OptionsAddAnnotation(Annotation& annotation);
+  int OptionsAddMarker(Marker& marker);
 
   // 1: ranges are clipped to the raw file's run header; 0: mass ranges are
   // clipped to m_RegLimits.

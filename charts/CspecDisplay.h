@@ -79,8 +79,14 @@ public:
   CspecDisplay& operator=(const CspecDisplay&) = delete;
   ~CspecDisplay() override;
 
-  // Schema 4; schemas 0 to 3 load and leave later fields unchanged.
+  // Schema 4; schemas 0 to 3 load and leave later fields unchanged.  An
+  // object of a derived class must bring a stored form of its own: reached
+  // for one, this raises an archive error (badClass) instead of writing or
+  // reading a record the derived class's schema does not describe.
   void Serialize(CArchive& ar) override;
+  // The spectrum display part alone, as Serialize writes and reads it; what
+  // a derived class's stored form (or the display set) calls for this part.
+  void SerializeSpecDisplayPart(CArchive& ar);
 
   // Drawing: nothing at this level.
   void Draw(CDC* dc) override;

@@ -1,5 +1,6 @@
 // CspecDisplay::Serialize: the report part, then the processing settings
-// (schema 4, versionable; older schemas leave later fields unchanged).
+// (schema 4, versionable; older schemas leave later fields unchanged).  A
+// derived class without a stored form of its own is refused.
 #include "charts/CspecDisplay.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
@@ -19,6 +20,12 @@ void Load(CArchive& ar, int& value) {
 }  // namespace
 
 void CspecDisplay::Serialize(CArchive& ar) {
+  if (GetRuntimeClass() != RUNTIME_CLASS(CspecDisplay))
+    AfxThrowArchiveException(CArchiveException::badClass, ar.GetArchiveName());
+  SerializeSpecDisplayPart(ar);
+}
+
+void CspecDisplay::SerializeSpecDisplayPart(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteClass(RUNTIME_CLASS(CspecReport));
     CspecReport::Serialize(ar);

@@ -21,6 +21,17 @@ CspecRawDisplay::CspecRawDisplay(const CspecRawDisplay& other)
 
 CspecRawDisplay::~CspecRawDisplay() { ReleaseLabels(); }
 
+void CspecRawDisplay::CopyData(const CspecRawDisplay& other) {
+  if (&other == this) return;
+  m_nHighlight = other.m_nHighlight;
+  m_bHighlightOn = other.m_bHighlightOn;
+  for (int i = 0; i < kTraces; ++i) {
+    m_Traces[i]->CopyData(*other.m_Traces[i]);
+    m_Traces[i]->SetTheDataObjToPlot(*other.m_Traces[i]->GetDataObj());
+    m_Processed.CopyData(other.m_Processed, i);
+  }
+}
+
 void CspecRawDisplay::ReleaseLabels() {
   for (int i = 0; i < kTraces; ++i) {
     delete[] m_pLabels[i];
@@ -44,6 +55,48 @@ void CspecRawDisplay::SetTheDataObjToPlot(const CDataObj& object, int trace, int
   }
   if (insure) InsureAtLeastOneTraceExists(object);
 }
+
+void CspecRawDisplay::SwitchToANewRawfile(const CDataObj& object, int trace) {
+  const int from = trace == -1 ? 0 : trace;
+  const int to = trace == -1 ? kTraces - 1 : trace;
+  for (int i = from; i <= to && i >= 0 && i < kTraces; ++i) {
+    CSpecData& data = *m_Traces[i];
+    if (!data.IsTraceEnabled()) {
+      data.ReleaseTheRawfile();
+      continue;
+    }
+    if (data.SwitchToANewRawfile(object)) continue;
+    DeleteTrace(i);
+    data.ReleaseTheRawfile();
+  }
+  InsureAtLeastOneTraceExists(object);
+}
+
+void CspecRawDisplay::ForceAllDetectorsAlike(VirtualDeviceType type) {
+  if (type == NO_DEVICE) return;
+  for (auto& trace : m_Traces) {
+    CRawfile* file = trace->Rawfile();
+    const bool delivers = file ? file->GetVirtualDataObject(type) != nullptr : trace->IsDataSimulated() != 0;
+    if (!delivers) {
+      trace->EnableTrace(0);
+      continue;
+    }
+    // Binding the object also gives the trace's scan list the detector.
+    trace->SetTheDataObjToPlot(CDataObj(file, type));
+    trace->CDataObj::DetectorType(type);
+    trace->DataValid(0);
+  }
+}
+
+void CspecRawDisplay::SimulatedTrace(int trace, int on) {
+  if (trace < 0 || trace >= kTraces) return;
+  m_Traces[trace]->DataSimulated(on);
+  ForceAllDetectorsAlike(MS_DEVICE);
+}
+
+void CspecRawDisplay::SetDataValid(int valid) { m_Traces[m_nHighlight]->DataValid(valid); }
+
+void CspecRawDisplay::SetDetector(VirtualDeviceType type) { m_Traces[m_nHighlight]->CDataObj::DetectorType(type); }
 
 void CspecRawDisplay::InsureAtLeastOneTraceExists(const CDataObj& object) {
   CRawfile* file = object.Rawfile();
@@ -80,18 +133,6 @@ int CspecRawDisplay::GetFirstUnusedTrace() const {
   return -1;
 }
 
-void CspecRawDisplay::DeleteTrace(int trace) {
-  if (trace < 0 || trace >= kTraces) return;
-  m_Traces[trace]->EnableTrace(0);
-  m_Traces[trace]->DataValid(0);
-  if (trace != m_nHighlight) return;
-  for (int i = 0; i < kTraces; ++i)
-    if (m_Traces[i]->IsTraceEnabled()) {
-      m_nHighlight = i;
-      return;
-    }
-}
-
 int CspecRawDisplay::EnableHighlight(int on) {
   const int previous = m_bHighlightOn;
   m_bHighlightOn = on;
@@ -125,6 +166,59 @@ CRawfile* CspecRawDisplay::GetDataFile() {
   for (const auto& trace : m_Traces)
     if (trace->IsTraceEnabled() && trace->Rawfile()) return trace->Rawfile();
   return nullptr;
+}
+
+CSpecData* CspecRawDisplay::TraceAtPosition(int shown) const {
+  const int i = m_bAverage ? GetSpecDataIndex(shown) : 0;
+  return i >= 0 ? m_Traces[i].get() : nullptr;
+}
+
+CRawfile* CspecRawDisplay::GetDataFile(int shown) {
+  const CSpecData* trace = TraceAtPosition(shown);
+  return trace ? trace->Rawfile() : nullptr;
+}
+
+VirtualDeviceType CspecRawDisplay::DetectorType(int shown) {
+  const CSpecData* trace = TraceAtPosition(shown);
+  return trace ? trace->CDataObj::DetectorType() : NO_DEVICE;
+}
+
+int CspecRawDisplay::DetectorIndex(int shown) {
+  const CSpecData* trace = TraceAtPosition(shown);
+  return trace ? trace->DetectorIndex() : 0;
+}
+
+int CspecRawDisplay::AreDetectorTypesTheSame(VirtualDeviceType type) const {
+  for (const auto& trace : m_Traces)
+    if (trace->IsTraceEnabled() && trace->CDataObj::DetectorType() != type) return 0;
+  return 1;
+}
+
+int CspecRawDisplay::IsAveraged(int* out) const {
+  if (!m_bAverage && out) *out = 0;
+  return m_bAverage;
+}
+
+void CspecRawDisplay::SetMixtureTraceStatus(int trace, enumMixtureStatus status, CString parent) {
+  if (trace >= 0 && trace < kTraces) m_Traces[trace]->SetMixtureTraceStatus(status, parent);
+}
+
+int CspecRawDisplay::GetMixtureTrace(CString name) const {
+  for (int i = 0; i < kTraces; ++i) {
+    const CSpecData& trace = *m_Traces[i];
+    if (trace.IsTraceEnabled() && trace.IsParentMixture() && (name.IsEmpty() || trace.GetParentMixture() == name))
+      return i;
+  }
+  return -1;
+}
+
+void CspecRawDisplay::DeleteMixtureTraces(CString parent) {
+  for (auto& trace : m_Traces) {
+    if (!trace->IsTraceEnabled() || !trace->IsMixtureRelated()) continue;
+    if (!parent.IsEmpty() && trace->GetParentMixture() != parent) continue;
+    trace->EnableTrace(0);
+    trace->DataValid(0);
+  }
 }
 
 int CspecRawDisplay::GetShownTrace() { return GetShownTraceNumFromDataTraceNum(m_nHighlight); }
@@ -163,5 +257,5 @@ int CspecRawDisplay::GetNumESILabels(int trace) {
 }
 
 bool CspecRawDisplay::StoreOwnsScan(int position) {
-  return UseMSnData() || IsTraceSimulated(position);
+  return position >= 0 && position < kTraces && m_bStoreScan[position];
 }

@@ -51,33 +51,52 @@ void CSpecData::Serialize(CArchive& ar) {
     return;
   }
 
-  EnableTrace(ReadLong(ar));
-  m_nFirstScan = ReadLong(ar);
-  m_nLastScan = ReadLong(ar);
-  m_bFromFileStart = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
-  m_bFromFileEnd = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
-  for (BkgRange* range : {&m_Bkg1, &m_Bkg2}) {
+  // Read into locals first, so that a damaged archive changes no setting.
+  const LONG enabled = ReadLong(ar);
+  const LONG firstScan = ReadLong(ar);
+  const LONG lastScan = ReadLong(ar);
+  const LONG fromFileStart = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
+  const LONG fromFileEnd = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
+  BkgRange bkg1 = m_Bkg1, bkg2 = m_Bkg2;
+  for (BkgRange* range : {&bkg1, &bkg2}) {
     range->on = ReadLong(ar);
     range->first = ReadLong(ar);
     range->last = ReadLong(ar);
   }
-  ar >> m_FilterText;
-  m_bTimesValid = 0;
-  if (schema >= kSchemaWithTimes) {
-    m_dTimeRangeStart = m_dStartTime = ReadDouble(ar);
-    m_dTimeRangeEnd = m_dEndTime = ReadDouble(ar);
-    for (BkgRange* range : {&m_Bkg1, &m_Bkg2}) {
+  CString filterText;
+  ar >> filterText;
+  const bool withTimes = schema >= kSchemaWithTimes;
+  double timeStart = 0.0, timeEnd = 0.0;
+  if (withTimes) {
+    timeStart = ReadDouble(ar);
+    timeEnd = ReadDouble(ar);
+    for (BkgRange* range : {&bkg1, &bkg2}) {
       range->startTime = ReadDouble(ar);
       range->endTime = ReadDouble(ar);
     }
-    m_bTimesValid = 1;
   }
-  m_MixtureStatus = MIXTURE_NONE;
-  m_ParentMixture.Empty();
+  enumMixtureStatus mixture = MIXTURE_NONE;
+  CString parent;
   if (schema >= kSchemaWithMixture) {
-    m_MixtureStatus = static_cast<enumMixtureStatus>(ReadLong(ar));
-    ar >> m_ParentMixture;
+    mixture = static_cast<enumMixtureStatus>(ReadLong(ar));
+    ar >> parent;
   }
+
+  EnableTrace(enabled);
+  m_nFirstScan = firstScan;
+  m_nLastScan = lastScan;
+  m_bFromFileStart = fromFileStart;
+  m_bFromFileEnd = fromFileEnd;
+  m_Bkg1 = bkg1;
+  m_Bkg2 = bkg2;
+  m_FilterText = filterText;
+  m_bTimesValid = withTimes ? 1 : 0;
+  if (withTimes) {
+    m_dTimeRangeStart = m_dStartTime = timeStart;
+    m_dTimeRangeEnd = m_dEndTime = timeEnd;
+  }
+  m_MixtureStatus = mixture;
+  m_ParentMixture = parent;
   ParseFilter();
   m_RangeList.Clear();
 }

@@ -83,7 +83,8 @@ void CspecList::ReadData(int first, int last, std::unique_ptr<CFilter> filter, i
   m_bIncludeReference = includeReference;
   m_nFirstScan = first;
   m_nLastScan = last;
-  const CVirtualData* stream = GetVirtualData();
+  // An inverted range holds no scan.
+  const CVirtualData* stream = first <= last ? GetVirtualData() : nullptr;
   if (!stream) return;
   const bool ms = m_DeviceType == MS_DEVICE;
   if (ms) stream = m_pRawfile->GetVirtualMS();
@@ -116,7 +117,8 @@ bool CspecList::MoveRange(int first, int last) {
   m_nLastScan = last;
   m_nLowestRead = -1;
   m_nHighestRead = -1;
-  m_Scans.reserve(static_cast<size_t>(last - first + 1));
+  // An inverted range holds no scan: the loop below places none.
+  if (first <= last) m_Scans.reserve(static_cast<size_t>(static_cast<long long>(last) - first + 1));
   bool changed = false;
   const CVirtualData* stream = GetVirtualData();
   if (stream && m_DeviceType == MS_DEVICE) stream = m_pRawfile->GetVirtualMS();

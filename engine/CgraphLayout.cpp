@@ -87,8 +87,10 @@ bool CgraphLayout::FitHorizontal() {
   if (left < right - 2 * cy) return true;
 
   if (!yAxisOn) return false;
+  // The y axes give up their margin; a second fit starts from there.
   yAxisOn = false;
-  left = rect.left + leftGap;
+  leftLimit = rect.left;
+  left = leftLimit + leftGap;
   if (left < right - 2 * cy) return true;
 
   if (!rightColumnOn) return false;

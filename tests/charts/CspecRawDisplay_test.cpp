@@ -5,6 +5,8 @@
 #include "support/RecordedCalls.h"
 #include "support/RegistrySandbox.h"
 #include "support/SpecDataRunTest.h"
+#include "support/StandardRunTest.h"
+#include "support/TestProcessing.h"
 
 namespace {
 
@@ -73,6 +75,107 @@ TEST_F(RawSpecDisplay, DrawsARunOrTheMessageOfAStreamItCannotShow) {
   d.Draw(&dc);
   EXPECT_FALSE(recorded::Texts(dc).empty());
   EXPECT_EQ(d.GetNumScans(), 0);  // the spectra are released after the draw
+}
+
+// The display with the release of a read's spectra open to the tests.
+class RawDisplayProbe : public CspecRawDisplay {
+public:
+  using CspecDisplay::ForgetScans;
+};
+
+class RawSpecDisplayOnStandardRun : public rawfixture::StandardRunTest {
+protected:
+  void SetUp() override {
+    StandardRunTest::SetUp();
+    d.SetRect(RECT{0, 0, 400, 300});
+    d.SetTheDataObjToPlot(CDataObj(file.get(), MS_DEVICE), 0, 1);
+  }
+  std::vector<recorded::Text> DrawTexts() {
+    CMetaFileDC dc;
+    EXPECT_TRUE(dc.Create());
+    d.Draw(&dc);
+    return recorded::Texts(dc);
+  }
+
+  RawDisplayProbe d;
+};
+
+// The store keeps every scan a draw takes from it, an empty one as well:
+// drawing twice frees nothing twice (the sanitizer would report it).
+TEST_F(RawSpecDisplayOnStandardRun, AnEmptyScanOfAProcessingSlotStaysTheStores) {
+  TestProcessing processing;
+  d.SetProcessingFunctionClassPointer(&processing, 0);
+  d.SetDataArray(new CRawScan(), 0);
+  ASSERT_NE(d.GetProcessedStore().GetProcessedScan(0), nullptr);
+  DrawTexts();
+  DrawTexts();
+  EXPECT_NE(d.GetProcessedStore().GetProcessedScan(0), nullptr);
+  EXPECT_EQ(d.GetNumScans(), 0);
+}
+
+TEST_F(RawSpecDisplayOnStandardRun, AProcessedSlotIsShownAsASimulatedTrace) {
+  TestProcessing processing;
+  processing.text = L"C6H12O6";
+  d.EnableTrace(1, 1);
+  d.SetTheDataObjToPlot(CDataObj(file.get(), MS_DEVICE), 1, 1);
+  d.SetProcessingFunctionClassPointer(&processing, 0);
+  auto* scan = new CRawScan(*d.GetProcessedStore().GetProcessedScan(0));
+  d.SetDataArray(scan, 0);
+  DrawTexts();
+  EXPECT_EQ(d.IsTraceSimulated(0), 1);
+  EXPECT_EQ(d.IsTraceSimulated(1), 0);
+  EXPECT_EQ(d.GetProcessedStore().GetProcessedScan(0), scan);
+}
+
+TEST_F(RawSpecDisplayOnStandardRun, MSnDataComeFromSlotZeroWithTheirDescriptiveText) {
+  auto* msn = new TestProcessing;  // the store's
+  msn->text = L"MSn of 300.00";
+  d.SetMSnFunctionClassPointer(msn);
+  d.SetUseMSnDataFlag(1);
+  const CRawScan* slotScan = d.GetProcessedStore().GetProcessedScan(0);
+  CRawScan* scans[8] = {};
+  ASSERT_EQ(d.UpdateData(scans, 8, 0, d), 1);
+  EXPECT_EQ(scans[0], slotScan);
+  EXPECT_EQ(d.GetMSnDescriptiveString(), &msn->text);
+  EXPECT_EQ(d[0]->IsProcessedData(), 1);
+  EXPECT_EQ(d.GetLabelDecimals(), 0);  // the host reported peaks
+  bool callerOwns = true;
+  CRawScan* last[1] = {};
+  EXPECT_EQ(d.GetLastPlottedData(last, 1, callerOwns), 1);
+  EXPECT_EQ(last[0], slotScan);
+  EXPECT_FALSE(callerOwns);
+
+  bool shown = false;
+  for (const auto& t : DrawTexts()) shown = shown || t.text.find(L"MSn of 300.00") != std::wstring::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(d.GetProcessedStore().GetProcessedScan(0), slotScan);
+}
+
+TEST_F(RawSpecDisplayOnStandardRun, CentroidLabelsOfAProfileSpectrum) {
+  d.SetScanRange(9, 9);  // profile: two peaks at 100 and 200
+  d.SetCalcLabelsFromCentroid(1);
+  CRawScan* scans[8] = {};
+  ASSERT_EQ(d.UpdateData(scans, 8, 0, d), 1);
+  EXPECT_EQ(d.IsLabelStreamData(0), 1);
+  delete scans[0];
+  d.ForgetScans();
+}
+
+TEST_F(RawSpecDisplayOnStandardRun, FiltersParseAtTheFilePrecisionAndTitlesNameTheTrace) {
+  CFilter filter;
+  d.StrToFilter(L"+ c Full ms [50.00-1000.00]", &filter);
+  EXPECT_EQ(filter, rawfixture::ParseFilter(L"+ c Full ms [50.00-1000.00]"));
+  d.StrToFilter(L"not a filter", &filter);
+  EXPECT_EQ(filter, CFilter());
+  d.SetScanRange(5, 5);
+  CRawScan* scans[8] = {};
+  ASSERT_EQ(d.UpdateData(scans, 8, 0, d), 1);
+  CString first, second;
+  const CRawScan* shown[1] = {scans[0]};
+  d.GetTitleStrings(shown, 1, first, second);
+  EXPECT_NE(first.Find(L"standard"), -1);
+  delete scans[0];
+  d.ForgetScans();
 }
 
 }  // namespace

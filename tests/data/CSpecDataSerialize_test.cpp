@@ -159,4 +159,30 @@ TEST_F(SpecDataStored, TruncatedRecordIsRefused) {
   }));
 }
 
+TEST_F(SpecDataStored, ARefusedRecordLeavesTheSettingsAsTheyWere) {
+  Bind(Scans(10));
+  trace.UseLimitsFromFile(0);
+  trace.SetScanRange(2, 4, 0, 0);
+  trace.SubtractReg(1, 2.0, 2.25);
+  const CFilter minus = rawfixture::ParseFilter(L"-");
+  trace.SetFilter(&minus);
+  trace.SetMixtureTraceStatus(MIXTURE_CHILD, L"kept");
+  // Every field up to the times, which the record then lacks.
+  const Bytes cut = Concat({Record("CRawDataFile", 2), Record("CDataObj", 2), kDataObjFields, I32(0), I32(0),
+                            CommonFields(true), F64(0.75)});
+  EXPECT_TRUE(Raises<CArchiveException>([&] {
+    LoadFromBytes(cut, [&](CArchive& ar) {
+      ar.SetObjectSchema(4);
+      trace.Serialize(ar);
+    });
+  }));
+  EXPECT_EQ(Range(trace), std::make_pair(2, 4));
+  EXPECT_EQ(trace.GetFilterText(), CString(L"-"));
+  EXPECT_EQ(trace.GetParentMixture(), CString(L"kept"));
+  CrawDisplay::SubtractSettings s;
+  trace.GetSubtractSettings(&s);
+  EXPECT_EQ(s.useRegion1, 1);
+  EXPECT_EQ(std::make_pair(s.region1Start, s.region1End), std::make_pair(2.0, 2.25));
+}
+
 }  // namespace

@@ -133,6 +133,18 @@ TEST_F(SpecDataSpectra, ARangeOutsideTheRunFallsBackToItsFirstScanOrItsLastScan)
   EXPECT_EQ(std::make_pair(first, last), std::make_pair(10, 10));
 }
 
+TEST_F(SpecDataSpectra, AnInvertedRangeKeptAsGivenFallsBackToOneScan) {
+  Bind(Scans(10));
+  trace.UseLimitsFromFile(0);  // the range is stored as given
+  trace.SetScanRange(6, 3, 0, 0);
+  EXPECT_EQ(Range(), std::make_pair(6, 3));
+  EXPECT_NO_THROW(Average());
+  EXPECT_EQ(std::make_pair(first, last), std::make_pair(5, 5)) << "the nearer neighbour of its first, the earlier of two";
+  ReportSpy report;
+  EXPECT_NO_THROW(trace.UpdateData(report, 0, 0, SMOOTHING_BOXCAR, 3, 0, 3, 6.0, 0, nullptr, nullptr, nullptr, 0, 0,
+                                   500.0, TOLERANCE_MMU));
+}
+
 TEST_F(SpecDataSpectra, AScanFailingTheFilterMovesToTheNearerPassingScanWithoutReferencePeaks) {
   const struct {
     double time4;    // time of scan 4, which fails the filter

@@ -96,6 +96,22 @@ TEST_F(ScanListTest, RangeReachingOutsideTheRunHoldsNothing) {
   EXPECT_EQ(unbound.SetScanRange(1, 2, nullptr, 0, 0, nullptr, 0), 0) << "no raw file";
 }
 
+TEST_F(ScanListTest, AnInvertedRangeHoldsNothing) {
+  Bind(Plain(20));
+  // A full read of an inverted range.
+  EXPECT_EQ(list.SetScanRange(8, 3, nullptr, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(list.GetScansRead(), 0);
+  EXPECT_EQ(list.GetLowestScanIndexRead(), -1);
+  // An inverted range that overlaps the scans held moves them out.
+  ASSERT_EQ(list.SetScanRange(3, 8, nullptr, 0, 0, nullptr, 0), 1);
+  ASSERT_EQ(list.GetScansRead(), 6);
+  EXPECT_EQ(list.SetScanRange(6, 5, nullptr, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(list.GetScansRead(), 0);
+  EXPECT_EQ(list.GetHighestScanIndexRead(), -1);
+  EXPECT_EQ(list.SetScanRange(4, 9, nullptr, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(Numbers(list), (std::vector<int>{4, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(ScanListTest, ScansChangedInPlaceAreReadAgain) {
   Bind(Plain(10, PACKET_PROFILE));
   ASSERT_EQ(list.SetScanRange(2, 6, nullptr, 0, 0, nullptr, 0), 1);

@@ -141,6 +141,27 @@ TEST_F(GraphTest, AGraphTooNarrowForItsTracesDrawsNothing) {
   EXPECT_TRUE(recorded::Of(dc, gdi::RecordOp::LineTo).empty());
 }
 
+TEST_F(GraphTest, ANarrowGraphDrawsItsTracesWithoutYAxes) {
+  // Without gaps and x axis, one trace fits while 0 < width - 2 cy; the y
+  // axes (about four characters of margin) need far more.
+  Use(1, RECT{0, 0, 20, 300});
+  graph.SetAxes(0, 1);
+  graph.SetSpacing(0.0, 0.0, 0.0, 0.0);
+  graph.Draw(&dc);
+  EXPECT_EQ(traces[0].draws, 0) << "20 pixels: nothing";
+  for (int width = 21; width <= 60; ++width) {
+    SCOPED_TRACE(width);
+    traces[0].draws = 0;
+    graph.SetRect(RECT{0, 0, width, 300});
+    RecordingWithFont out(font);
+    graph.Draw(&out);
+    EXPECT_EQ(traces[0].draws, 1);
+    if (traces[0].drawnRect.left == 0) {
+      for (const auto& t : recorded::Texts(out)) EXPECT_NE(t.text, L"100") << "no y axis labels";
+    }
+  }
+}
+
 TEST_F(GraphTest, APercentAxisEndNearAWholeNumberIsRounded) {
   Use(1, RECT{0, 0, 400, 300});
   traces[0].SetScalingMode(Ctrace::PercentOfBase, 0.5, 99.99999999);

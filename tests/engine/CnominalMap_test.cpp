@@ -46,3 +46,35 @@ TEST(CnominalMap, ABandOfThreeSpectraShowsTheLargestIntensityOfEach) {
   EXPECT_EQ(all.top, 0) << "the last spectrum keeps the union of the rectangles";
   EXPECT_EQ(all.bottom, 28);
 }
+
+TEST(CnominalMap, ASpectrumWithMoreBandsThanTheFirstStaysInsideTheTable) {
+  // 14 pixels for 0 to 7 give the first spectrum 9 bands; the second, over
+  // 0 to 14, has 16, and its peak at 13 falls into band 13.
+  const auto a = PeakRecords({{1.0, 50.0}});
+  const auto b = PeakRecords({{13.0, 100.0}});
+  std::array<Cspec, 2> spectra;
+  const std::vector<_vx_data_peak>* records[2] = {&a, &b};
+  const double ends[2] = {7.0, 14.0};
+  std::array<Ctrace*, 2> traces{};
+  for (int i = 0; i < 2; ++i) {
+    Cspec& s = spectra[i];
+    s.SetPeaks(records[i]->data(), static_cast<int>(records[i]->size()), nullptr, 0, nullptr);
+    s.SetRect(RECT{0, 10 * i, 14, 10 * i + 8});
+    s.SetRange(0.0, ends[i], 0.0, 0.0);
+    s.SetScalingMode(Ctrace::FixedRange, 0.0, 100.0);
+    s.SetShadeColors(RGB(255, 255, 255), RGB(0, 0, 51), RGB(0, 0, 102), RGB(0, 0, 153), RGB(0, 0, 204),
+                     RGB(0, 0, 255), false, false, 2.0);
+    traces[i] = &s;
+  }
+  CnominalMap map;
+  map.SetTraces(traces.data(), 2);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  map.Draw(&dc);
+  EXPECT_EQ(spectra[0].GetBandCount(), 9);
+  EXPECT_EQ(spectra[1].GetBandCount(), 16);
+  bool full = false;
+  for (const gdi::Record* r : recorded::Of(dc, gdi::RecordOp::FillSolidRect))
+    full = full || r->args[0] == PALETTERGB(0, 0, 255);
+  EXPECT_TRUE(full) << "the 100 at 13 is painted";
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/analysis/CRefine.h"
 #include "platform/composition/CIsotopeList.h"
 #include "platform/rawfile/CRawfile.h"
+#include "support/ArchiveTesting.h"
 #include "support/MassListDisplayProbe.h"
 #include "support/MassListTesting.h"
 #include "support/RegistrySandbox.h"
@@ -271,6 +273,37 @@ TEST_F(MassListDisplay, CompositionBlockShowsTheToleranceInTheDeltaUnit) {
   }
   display.SetIsotopeListClass(nullptr, 0, 0);
   EXPECT_EQ(display.IsElemCompLabellingEnabled(), 0);
+}
+
+TEST_F(MassListDisplay, AnInvertedBackgroundRegionFromALayoutSubtractsNothing) {
+  // A layout whose first region runs from scan 5 back to scan 2, loaded by
+  // a display that keeps ranges as given.
+  display.SubtractReg(1, 0.0, 0.0);
+  Bytes bytes = StoreToBytes([&](CArchive& ar) { display.Serialize(ar); });
+  const Bytes report = StoreToBytes([&](CArchive& ar) {
+    ar.WriteClass(RUNTIME_CLASS(CmassListReport));
+    display.CmassListReport::Serialize(ar);
+  });
+  const int inverted[2] = {5, 2};
+  std::memcpy(bytes.data() + report.size() + 16, inverted, sizeof inverted);
+  ProbeDisplay loaded;
+  ASSERT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) {
+              ar.SetObjectSchema(5);
+              loaded.Serialize(ar);
+            }),
+            0u);
+  loaded.UseLimitsFromFile(0);
+  file = rawfixture::OpenRun(dir, L"Run.raw", RunScans(6));
+  ASSERT_NE(file, nullptr);
+  CDataObj object(file.get(), MS_DEVICE);
+  loaded.SetTheDataObj(object);
+  loaded.SetScanRange(3, 3);
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  loaded.SetRect(RECT{0, 0, 400, 300});
+  EXPECT_NO_THROW(loaded.Draw(&dc));
+  EXPECT_EQ(loaded.DataValid(), 1);
+  EXPECT_EQ(Column(ReadTable(loaded), 1), (Cells{L"30.0", L"50.0", L"100.0"})) << "no background taken off";
 }
 
 TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
