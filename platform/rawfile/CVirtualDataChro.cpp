@@ -200,7 +200,9 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
       ++plan.added;
     }
   }
-  if (cursor && (cursor->Failed() || cursor->BadSegments() > 0)) SetReadError("damaged peaks met while reading a chromatogram");
+  if (cursor && (cursor->Failed() || cursor->BadSegments() > 0))
+    SetReadError("damaged peaks met while reading a chromatogram" +
+                 (cursor->Damage().empty() ? std::string() : " (" + cursor->Damage() + ")"));
   for (Plan& plan : plans) plan.chro->AddScansRead(to - from + 1);
   if (newPoints && chros[0]) {
     for (const Plan& plan : plans)

@@ -76,15 +76,20 @@ public:
   SegmentCursor& operator=(SegmentCursor&&) = delete;
   ~SegmentCursor();
   // The next segment; false at the end or on an error. A segment whose blobs
-  // do not match its count is skipped and counted in BadSegments.
+  // do not match its count, or whose peaks are not finite or not in
+  // ascending position, is skipped and counted in BadSegments; the first
+  // such reason is kept.
   bool Next(SegmentView& view);
   bool Failed() const { return !m_statement || m_statement->Failed(); }
   int BadSegments() const { return m_bad; }
+  // Why the first skipped segment was skipped, naming it ("" when none).
+  const std::string& Damage() const { return m_damage; }
 
 private:
   SqliteStatement m_owned;
   SqliteStatement* m_statement;
   int m_bad = 0;
+  std::string m_damage;
 };
 
 class RawFileStore {
