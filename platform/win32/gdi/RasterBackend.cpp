@@ -280,35 +280,4 @@ void RasterBackend::Blt(const Paint& paint, const RECT& dest, const BitmapData& 
   }
 }
 
-bool WritePng(const BitmapData& pixels, const std::string& path) {
-  if (pixels.width <= 0 || pixels.height <= 0) return false;
-  cairo_surface_t* s =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.pixels.data())),
-                                          CAIRO_FORMAT_RGB24, pixels.width, pixels.height, pixels.width * 4);
-  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
-  return ok;
-}
-
-bool ReadPng(const std::string& path, BitmapData& pixels) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(png);
-    return false;
-  }
-  BitmapData out(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
-  cairo_surface_t* dst = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.pixels.data()),
-                                                             CAIRO_FORMAT_RGB24, out.width, out.height, out.width * 4);
-  cairo_t* cr = cairo_create(dst);
-  cairo_set_source_surface(cr, png, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(dst);
-  cairo_surface_destroy(dst);
-  cairo_surface_destroy(png);
-  for (uint32_t& p : out.pixels) p &= 0x00FFFFFFu;
-  pixels = std::move(out);
-  return true;
-}
-
 }  // namespace gdi

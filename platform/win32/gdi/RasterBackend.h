@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include "platform/win32/gdi/Backend.h"
+#include "platform/win32/gdi/PngFile.h"
 
 namespace gdi {
 
@@ -51,10 +52,5 @@ private:
   cairo_t* m_cr = nullptr;
   std::vector<POINT> m_rounded;
 };
-
-// Writes the pixels as a PNG file; false when the file cannot be written.
-bool WritePng(const BitmapData& pixels, const std::string& path);
-// Reads a PNG file into pixels; false when it cannot be read.
-bool ReadPng(const std::string& path, BitmapData& pixels);
 
 }  // namespace gdi
