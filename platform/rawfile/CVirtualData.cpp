@@ -6,6 +6,7 @@
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CScanEvent.h"
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
 
 namespace {
 
@@ -38,12 +39,14 @@ CVirtualData::~CVirtualData() = default;
 bool CVirtualData::LoadExtras(std::string&) const { return true; }
 
 void CVirtualData::EnsureIndex() const {
+  if (!m_store) return;
+  const rawdb::ReaderUse use(m_store->User());
   if (m_indexLoaded) return;
   m_indexLoaded = true;
   if (m_header.lastScan == 0) return;
   std::vector<rawdb::IndexRow> rows;
   std::string error;
-  if (!m_store || !m_store->ReadScanIndex(m_id, rows, error) || !LoadExtras(error) ||
+  if (!m_store->ReadScanIndex(m_id, rows, error) || !LoadExtras(error) ||
       !BuildIndex(rows, error)) {
     m_index.clear();
     m_uvIndex.clear();

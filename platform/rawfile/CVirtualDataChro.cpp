@@ -9,6 +9,7 @@
 #include "platform/rawfile/CScanEvent.h"
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
                           int last) const {
   if (newPoints) *newPoints = 0;
   if (!chros || count <= 0) return 0;
+  std::optional<rawdb::ReaderUse> use;
+  if (Store()) use.emplace(Store()->User());
   std::vector<Plan> plans;
   bool supported = true;
   bool needPeaks = false;

@@ -4,6 +4,7 @@
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
 
 CRawScan* CVirtualData::GetScan(int scan) const {
   const _vx_scan_index* index = GetScanIndex(scan);
@@ -13,6 +14,7 @@ CRawScan* CVirtualData::GetScan(int scan) const {
   if (const CScanEvent* event = GetScanEvent(*index)) result->SetScanEvent(*event);
   if (!Store()) return result;
 
+  const rawdb::ReaderUse use(Store()->User());
   rawdb::SegmentCursor cursor = Store()->SegmentsOfScan(Id(), scan);
   rawdb::SegmentView view;
   std::vector<_vx_data_peak> peaks;

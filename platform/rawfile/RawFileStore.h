@@ -4,8 +4,10 @@
 // to the raw-file library.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rawfile/CInstID.h"
@@ -110,11 +112,14 @@ public:
   bool ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const;
   // The open database, for the readers of the other records.
   const SqliteDatabase& Database() const { return *m_db; }
+  // The thread reading the file now (ReaderUse.h).
+  std::atomic<std::thread::id>& User() const { return m_user; }
 
 private:
   std::unique_ptr<SqliteDatabase> m_db;
   mutable SqliteStatement m_scanSegments;
   mutable SqliteStatement m_scanLabels;
+  mutable std::atomic<std::thread::id> m_user{};
 };
 
 }  // namespace rawdb
