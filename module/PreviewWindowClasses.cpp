@@ -1,8 +1,10 @@
 #include "module/PreviewWindowClasses.h"
 
+#include "dialogs/C3dPreview.h"
 #include "dialogs/CChroPreview.h"
 #include "dialogs/CGridPreview.h"
 #include "dialogs/CRectPreview.h"
+#include "dialogs/CSpecPreview.h"
 #include "platform/afx/CWnd.h"
 #include "platform/win32/Cursor.h"
 #include "platform/win32/SysColors.h"
@@ -21,9 +23,9 @@ LRESULT PendingPreviewWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
   static const std::array<PreviewWindowClass, 6> classes{{
-      {L"C3dPreview", PendingPreviewWndProc},
+      {L"C3dPreview", &C3dPreview::WindowProcedure},
       {L"CChroPreview", &CChroPreview::WindowProcedure},
-      {L"CSpecPreview", PendingPreviewWndProc},
+      {L"CSpecPreview", &CSpecPreview::WindowProcedure},
       {L"CMassListPreview", PendingPreviewWndProc},
       {L"CGridPreview", CGridPreview::WindowProcedure},
       {L"CRectPreview", &CRectPreview::WindowProcedure},
