@@ -37,6 +37,9 @@ class EvenMinutes : public CindexToData {
 public:
   explicit EvenMinutes(int count) : m_dStep(kMinutes / (count - 1)) { SetLimits(0, count - 1); }
   double DataAt(int index) const override { return index * m_dStep; }
+  void DataRange(int first, int count, double* values) const override {
+    for (int k = 0; k < count; ++k) values[k] = (first + k) * m_dStep;
+  }
 
 private:
   double m_dStep;
