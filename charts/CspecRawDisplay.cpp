@@ -2,6 +2,7 @@
 // numbering of shown traces.
 #include "charts/CspecRawDisplay.h"
 
+#include "platform/afx/CPropertyPage.h"
 #include "platform/rawfile/CRawfile.h"
 
 IMPLEMENT_SERIAL(CspecRawDisplay, CspecDisplay, VERSIONABLE_SCHEMA | 1)

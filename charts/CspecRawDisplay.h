@@ -10,6 +10,8 @@
 #include "charts/CspecDisplay.h"
 #include "data/CSpecData.h"
 
+class CPropertyPage;
+
 class CspecRawDisplay : public CspecDisplay {
   DECLARE_SERIAL(CspecRawDisplay)
 
@@ -196,4 +198,7 @@ private:
   CIsotopeList* m_pIsotopeLists[kTraces] = {};  // the store's
   // Positions whose scan the last UpdateData took from the store.
   bool m_bStoreScan[kTraces] = {};
+  // The two range pages last added to the host's info sheet, released with
+  // the display or when the next ones replace them in that sheet.
+  std::unique_ptr<CPropertyPage> m_pHostPages[2];
 };

@@ -1,5 +1,7 @@
 #include "platform/rawfile/TraceTypes.h"
 
+#include <iterator>
+
 #include "platform/rawfile/CInstID.h"
 
 namespace {
@@ -98,4 +100,12 @@ CString PeakDetectionString(int algorithm) {
 
 int IsMRXHelixFile(const CInstID& inst) {
   return StartsWithNoCase(inst.Model(), L"MRX Helix") || StartsWithNoCase(inst.InstName(), L"MRX Helix");
+}
+
+int IsTesRoamerLayoutFile(const wchar_t* name) {
+  if (name == nullptr) return 0;
+  static constexpr wchar_t kExtension[] = L".lay";
+  const CString text(name);
+  const int length = static_cast<int>(std::size(kExtension)) - 1;
+  return text.GetLength() > length && text.Right(length).CompareNoCase(kExtension) == 0 ? 1 : 0;
 }

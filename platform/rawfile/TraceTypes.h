@@ -35,3 +35,7 @@ CString PeakDetectionString(int algorithm);
 // precursor masses at the filter mass precision (its model or name begins
 // with "MRX Helix", in any case).
 int IsMRXHelixFile(const CInstID& inst);
+// Whether a file name names a layout file of the browser, whose layouts
+// carry the processed-spectrum display's settings: the name ends in ".lay",
+// in any case.  Null or empty names are not.
+int IsTesRoamerLayoutFile(const wchar_t* name);
