@@ -3,46 +3,15 @@
 // total ion current of the survey scans with its peaks detected and
 // labelled, a base-peak trace of one mass range, and the UV channel, one
 // plot above the other.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "charts/CchroDisplay.h"
 #include "host/DemoPages.h"
+#include "host/SampleFile.h"
 #include "platform/afx/CDC.h"
 #include "platform/rawfile/CRawfile.h"
-#include "platform/rawfile/SampleRunGenerator.h"
 
 namespace {
-
-// The sample run in a folder of its own, removed again afterwards.  The
-// file's name appears in the trace titles.
-class SampleFile {
-public:
-  SampleFile() {
-    std::string folder = (std::filesystem::temp_directory_path() / "kstrl-demo-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return;
-    m_folder = folder;
-    m_path = m_folder / "sample-run.rawdb";
-    m_ok = WriteSampleRun(m_path.wstring(), SmallSampleRunSettings());
-  }
-  ~SampleFile() {
-    std::error_code ignored;
-    if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
-  }
-  SampleFile(const SampleFile&) = delete;
-  SampleFile& operator=(const SampleFile&) = delete;
-
-  bool ok() const { return m_ok; }
-  std::wstring path() const { return m_path.wstring(); }
-
-private:
-  std::filesystem::path m_folder;
-  std::filesystem::path m_path;
-  bool m_ok = false;
-};
 
 // Slot i as a trace of the file's first controller of the device.
 void ShowTrace(CchroDisplay& display, int i, CRawfile* file, VirtualDeviceType device, ChroTraceTypes type) {
