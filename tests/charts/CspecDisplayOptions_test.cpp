@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "charts/CspecProcDisplay.h"
+#include "charts/CspecRawDisplay.h"
 #include "dialogs/CSpecLabelDlg.h"
 #include "dialogs/CSpecNormDlg.h"
 #include "dialogs/CSpecStyleDlg.h"
 #include "platform/controls/CResizableSheet.h"
 #include "platform/win32/RegistryStore.h"
+#include "support/ScanRun.h"
 #include "support/TestProcessing.h"
 #include "tests/dialogs/SpecOptionPages.h"
 
@@ -199,4 +201,27 @@ TEST_F(SpecDisplayOptions, RangesDialogOfTheProcessedDisplay) {
   EXPECT_EQ(display.GetRangesDlgHidesNonRTctls(), 0);
   display.GetMassRange(&low, &high);
   EXPECT_EQ(low, 130.0);
+}
+
+TEST_F(SpecDisplayOptions, TheRawDisplaysPreviewReadsItsSpectraAndReleasesThem) {
+  rawfixture::TempDir dir;
+  auto file = rawfixture::OpenRun(dir, L"run.rawdb",
+                                  {rawfixture::RunScan(1.0, PACKET_CENTROID, {{200.0, 10.0}, {300.0, 50.0}}),
+                                   rawfixture::RunScan(2.0, PACKET_CENTROID, {{200.0, 20.0}, {310.0, 40.0}})});
+  ASSERT_NE(file, nullptr);
+  CspecRawDisplay display;
+  display.SetDataFile(file.get());
+  display[0]->SetScanRange(1, 2, 0, 0);
+  display.SetRect(RECT{0, 0, 400, 300});
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  display.Draw(&dc);  // labels the shown spectrum
+  ScriptedUser user;
+  user.ExpectCaption(L"Display Options", [](D& d) {
+    d.page(2);
+    EXPECT_FALSE(d.comboItems(IDC_SPEC_LABEL_RELATIVE).empty());
+    d.page(0).click(IDC_SPEC_STYLE_POINT_TO_POINT).ok();
+  });
+  EXPECT_EQ(display.Options(), 1);
+  EXPECT_EQ(display.GetSpecSettings().style, CspecReport::PointToPoint);
 }

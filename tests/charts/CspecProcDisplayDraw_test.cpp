@@ -10,6 +10,7 @@
 #include "platform/afx/CMetaFileDC.h"
 #include "support/RecordedCalls.h"
 #include "support/RegistrySandbox.h"
+#include "support/ScanRun.h"
 #include "support/TestProcessing.h"
 #include "tests/charts/SpecScans.h"
 
@@ -85,6 +86,24 @@ TEST_F(ProcDisplayDraw, HeadingEntries) {
   display.SetDataArray(specscans::Profile(7, 100.0, 300.0, {{150.0, 500.0}, {151.0, 200.0}}).release(), 0);
   texts = DrawnTexts();
   EXPECT_EQ(After(texts, L"SM:"), L"7G");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProcDisplayDraw, AScanOfAMassSpectrometerShowsTheTimeAndItsPolarity) {
+  rawfixture::TempDir dir;
+  auto file = rawfixture::OpenRun(
+      dir, L"run.rawdb",
+      {rawfixture::RunScan(1.5, PACKET_CENTROID, {{200.0, 10.0}}, 50.0, 1000.0, rawfixture::Event(POLARITY_NEGATIVE, 1))});
+  ASSERT_NE(file, nullptr);
+  display.SetProcessingFunctionClassPointer(&first, 0);
+  display.SetDataArray(file->GetScan(1), 0);
+  const auto texts = DrawnTexts();
+  EXPECT_EQ(After(texts, L"RT:"), L"0.00") << "the stored processing time, 0 for a new display";
+  EXPECT_EQ(After(texts, L"P:"), L"-");
+  EXPECT_EQ(After(texts, L"T:").substr(0, 1), L"-") << "the scan's own filter";
 }
 
 }  // namespace
