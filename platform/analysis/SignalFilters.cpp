@@ -200,8 +200,10 @@ std::vector<double> ExtendLinearly(const std::vector<double>& y, size_t pad) {
   return out;
 }
 
-// Blocks whose medians give the trend of a signal.
+// Blocks whose medians give the trend of a signal, and the most points of a
+// block its median is taken from (evenly spread).
 constexpr size_t kTrendBlocks = 16;
+constexpr size_t kTrendSample = 1024;
 
 // The straight line (value at point 0 and slope per point) through the
 // medians of kTrendBlocks consecutive blocks of y, by the median of the
@@ -214,7 +216,9 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   std::vector<double> block;
   for (size_t k = 0; k < kTrendBlocks; ++k) {
     const size_t first = k * n / kTrendBlocks, last = (k + 1) * n / kTrendBlocks;
-    block.assign(y.begin() + static_cast<std::ptrdiff_t>(first), y.begin() + static_cast<std::ptrdiff_t>(last));
+    const size_t stride = (last - first + kTrendSample - 1) / kTrendSample;
+    block.clear();
+    for (size_t i = first; i < last; i += stride) block.push_back(y[i]);
     centre[k] = 0.5 * static_cast<double>(first + last - 1);
     level[k] = MedianInPlace(block);
   }
