@@ -543,9 +543,7 @@ BOOL CDC::GetOutputTextMetrics(LPTEXTMETRIC metrics) const {
 int CDC::GetTextFace(int count, LPTSTR face) const {
   const Device* d = Dev(m_hAttribDC ? m_hAttribDC : m_hDC);
   if (!d || !face || count <= 0) return 0;
-  std::wcsncpy(face, d->State().font.lfFaceName, static_cast<size_t>(count - 1));
-  face[count - 1] = 0;
-  return static_cast<int>(std::wcslen(face));
+  return d->GetTextFace(face, count);
 }
 
 int CDC::GetTextFace(CString& face) const {

@@ -1,13 +1,15 @@
 #include "platform/afx/CString.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <vector>
 
 #include "platform/afx/CSimpleException.h"
 #include "platform/afx/StringTable.h"
+#include "platform/win32/CodePages.h"
 
 namespace {
 
@@ -41,36 +43,140 @@ LengthModifier ReadLengthModifier(const wchar_t*& p) {
   }
 }
 
-// The glibc conversion for a Windows one; empty for a character that is no
-// conversion.
-std::wstring TranslateConversion(wchar_t conv, LengthModifier len) {
-  switch (conv) {
-    // In a wide format %s and %c take wide arguments, %S and %C narrow ones;
-    // h forces narrow, l and w wide.
-    case L's': return len == LengthModifier::kHalf ? L"s" : L"ls";
-    case L'S': return len == LengthModifier::kLong ? L"ls" : L"s";
-    case L'c': return len == LengthModifier::kHalf ? L"c" : L"lc";
-    case L'C': return len == LengthModifier::kLong ? L"lc" : L"c";
-    case L'd': case L'i': case L'u': case L'x': case L'X': case L'o':
-      // Windows long is 32 bits: %ld reads an int.
-      if (len == LengthModifier::kLongLong) return std::wstring(L"ll") + conv;
-      if (len == LengthModifier::kPointerSize) return std::wstring(L"z") + conv;
-      if (len == LengthModifier::kHalf) return std::wstring(L"h") + conv;
-      return std::wstring(1, conv);
-    case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
-      return len == LengthModifier::kLongDouble ? std::wstring(L"L") + conv : std::wstring(1, conv);
-    case L'p': return L"p";
-    // %n would write through its argument: it prints nothing and its
-    // argument is consumed unread.
-    case L'n': return L".0ls";
-    default: return std::wstring();
+// One conversion of a format: its flags, its width and precision (read from
+// the arguments when given as '*'), its length modifier and its letter.
+struct Conversion {
+  std::wstring flags;
+  int width = -1;
+  int precision = -1;
+  LengthModifier length = LengthModifier::kNone;
+  wchar_t letter = 0;
+};
+
+// Reads a width or precision written as digits or '*'; false when absent.
+bool ReadCount(const wchar_t*& p, va_list& args, int& n) {
+  if (*p == L'*') {
+    ++p;
+    n = va_arg(args, int);
+    return true;
   }
+  if (!std::iswdigit(static_cast<wint_t>(*p))) return false;
+  n = 0;
+  while (std::iswdigit(static_cast<wint_t>(*p))) n = std::min(n * 10 + (*p++ - L'0'), 1 << 20);
+  return true;
 }
 
-// Rewrites a format written for the Windows wide printf into one that
-// glibc's vswprintf reads the same way. A '%' that starts no conversion is
-// kept as text.
-std::wstring TranslateFormat(const wchar_t* format) {
+// Parses the conversion that starts after a '%' and moves past it; false
+// when the text there starts no conversion.
+bool ReadConversion(const wchar_t*& p, va_list& args, Conversion& c) {
+  while (*p && std::wcschr(L"-+ #0", *p)) c.flags += *p++;
+  int n = 0;
+  if (ReadCount(p, args, n)) {
+    if (n < 0) c.flags += L'-';  // a negative '*' width left-aligns
+    c.width = std::min(std::abs(n), 1 << 20);
+  }
+  if (*p == L'.') {
+    ++p;
+    c.precision = 0;
+    if (ReadCount(p, args, n)) c.precision = n < 0 ? -1 : std::min(n, 1 << 20);  // a negative '*' is none
+  }
+  c.length = ReadLengthModifier(p);
+  if (!*p || !std::wcschr(L"sScCdiuxXofFeEgGaApn", *p)) return false;
+  c.letter = *p++;
+  return true;
+}
+
+// In a wide format %s and %c take wide arguments, %S and %C narrow ones;
+// h forces narrow, l and w wide.
+bool IsNarrow(const Conversion& c) {
+  if (c.letter == L's' || c.letter == L'c') return c.length == LengthModifier::kHalf;
+  return c.length != LengthModifier::kLong;
+}
+
+// Narrow text is in the ANSI code page, as the platform's printf reads it.
+std::wstring FromNarrow(const char* text, int bytes) {
+  const int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, nullptr, 0);
+  std::wstring out(static_cast<size_t>(std::max(0, n)), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text, bytes, out.data(), n);
+  return out;
+}
+
+// Pads text to the conversion's width, on the left unless '-' is given.
+void AppendPadded(std::wstring& out, std::wstring_view text, const Conversion& c) {
+  const size_t pad = c.width > static_cast<int>(text.size()) ? static_cast<size_t>(c.width) - text.size() : 0;
+  const bool left = c.flags.find(L'-') != std::wstring::npos;
+  if (!left) out.append(pad, L' ');
+  out += text;
+  if (left) out.append(pad, L' ');
+}
+
+void AppendText(std::wstring& out, const Conversion& c, va_list& args) {
+  std::wstring text;
+  if (IsNarrow(c)) {
+    const char* s = va_arg(args, const char*);
+    if (!s) s = "(null)";
+    size_t bytes = std::strlen(s);
+    if (c.precision >= 0) bytes = std::min(bytes, static_cast<size_t>(c.precision));
+    text = FromNarrow(s, static_cast<int>(bytes));
+  } else {
+    const wchar_t* s = va_arg(args, const wchar_t*);
+    text = s ? s : L"(null)";
+    if (c.precision >= 0 && text.size() > static_cast<size_t>(c.precision)) text.resize(static_cast<size_t>(c.precision));
+  }
+  AppendPadded(out, text, c);
+}
+
+void AppendCharacter(std::wstring& out, const Conversion& c, va_list& args) {
+  const int value = va_arg(args, int);
+  std::wstring text;
+  if (IsNarrow(c)) {
+    const char byte = static_cast<char>(value);
+    text = FromNarrow(&byte, 1);
+  } else {
+    text.assign(1, static_cast<wchar_t>(value));
+  }
+  AppendPadded(out, text, c);
+}
+
+// Numbers are written by the C library, one conversion at a time, in the
+// form glibc reads (Windows long is 32 bits: %ld reads an int).
+void AppendNumber(std::wstring& out, const Conversion& c, va_list& args) {
+  std::wstring spec = L"%" + c.flags;
+  if (c.width >= 0) spec += std::to_wstring(c.width);
+  if (c.precision >= 0) spec += L"." + std::to_wstring(c.precision);
+  std::vector<wchar_t> buffer(static_cast<size_t>(std::max(c.width, 0) + std::max(c.precision, 0)) + 400);
+  int n = -1;
+  auto print = [&](const wchar_t* length, auto value) {
+    const std::wstring f = spec + length + c.letter;
+    n = std::swprintf(buffer.data(), buffer.size(), f.c_str(), value);
+  };
+  switch (c.letter) {
+    case L'd': case L'i':
+      if (c.length == LengthModifier::kLongLong) print(L"ll", va_arg(args, long long));
+      else if (c.length == LengthModifier::kPointerSize) print(L"z", va_arg(args, ptrdiff_t));
+      else if (c.length == LengthModifier::kHalf) print(L"h", va_arg(args, int));
+      else print(L"", va_arg(args, int));
+      break;
+    case L'u': case L'x': case L'X': case L'o':
+      if (c.length == LengthModifier::kLongLong) print(L"ll", va_arg(args, unsigned long long));
+      else if (c.length == LengthModifier::kPointerSize) print(L"z", va_arg(args, size_t));
+      else if (c.length == LengthModifier::kHalf) print(L"h", va_arg(args, unsigned));
+      else print(L"", va_arg(args, unsigned));
+      break;
+    case L'p':
+      print(L"", va_arg(args, void*));
+      break;
+    default:  // floating point
+      if (c.length == LengthModifier::kLongDouble) print(L"L", va_arg(args, long double));
+      else print(L"", va_arg(args, double));
+      break;
+  }
+  if (n > 0) out.append(buffer.data(), static_cast<size_t>(n));
+}
+
+// Formats with the Windows wide-printf conventions, one conversion at a
+// time, so that no single argument can spoil the rest.
+std::wstring FormatWindows(const wchar_t* format, va_list& args) {
   std::wstring out;
   const wchar_t* p = format;
   while (*p) {
@@ -79,29 +185,25 @@ std::wstring TranslateFormat(const wchar_t* format) {
       continue;
     }
     if (p[1] == L'%') {
-      out += L"%%";
+      out += L'%';
       p += 2;
       continue;
     }
     const wchar_t* spec = ++p;
-    while (*p && std::wcschr(L"-+ #0", *p)) ++p;
-    while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) ++p;
-    if (*p == L'.') {
-      ++p;
-      while (*p && (std::iswdigit(static_cast<wint_t>(*p)) || *p == L'*')) ++p;
-    }
-    const std::wstring flagsAndWidth(spec, p);
-    const LengthModifier len = ReadLengthModifier(p);
-    const std::wstring conv = *p ? TranslateConversion(*p, len) : std::wstring();
-    if (conv.empty()) {
-      out += L"%%";
-      p = spec;  // the rest is text
+    Conversion c;
+    if (!ReadConversion(p, args, c)) {
+      out += L'%';  // a '%' that starts no conversion is text
+      p = spec;
       continue;
     }
-    out += L'%';
-    if (*p != L'n') out += flagsAndWidth;
-    out += conv;
-    ++p;
+    switch (c.letter) {
+      case L's': case L'S': AppendText(out, c, args); break;
+      case L'c': case L'C': AppendCharacter(out, c, args); break;
+      // %n would write through its argument: it prints nothing and its
+      // argument is consumed unread.
+      case L'n': (void)va_arg(args, void*); break;
+      default: AppendNumber(out, c, args); break;
+    }
   }
   return out;
 }
@@ -143,38 +245,20 @@ void CString::FormatV(const wchar_t* format, va_list args) {
     m_str.clear();
     return;
   }
-  const std::wstring fmt = TranslateFormat(format);
-  std::vector<wchar_t> buffer(256);
-  for (;;) {
-    va_list copy;
-    va_copy(copy, args);
-    errno = 0;
-    const int n = std::vswprintf(buffer.data(), buffer.size(), fmt.c_str(), copy);
-    const int error = errno;
-    va_end(copy);
-    if (n >= 0 && static_cast<size_t>(n) < buffer.size()) {
-      m_str.assign(buffer.data(), static_cast<size_t>(n));
-      return;
-    }
-    // vswprintf answers -1 both when the buffer is short and when an
-    // argument cannot be converted (narrow text that is not valid in the C
-    // locale); only the first is helped by a larger buffer.
-    if (error != 0 || buffer.size() > (1u << 26)) {
-      m_str.clear();
-      return;
-    }
-    buffer.resize(buffer.size() * 4);
-  }
+  va_list copy;
+  va_copy(copy, args);
+  m_str = FormatWindows(format, copy);
+  va_end(copy);
 }
 
-void CString::Format(const wchar_t* format, ...) {
+void CString::FormatUnchecked(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
   FormatV(format, args);
   va_end(args);
 }
 
-void CString::Format(UINT nFormatID, ...) {
+void CString::FormatIdUnchecked(UINT nFormatID, ...) {
   CString format;
   format.LoadString(nFormatID);
   va_list args;
@@ -183,7 +267,7 @@ void CString::Format(UINT nFormatID, ...) {
   va_end(args);
 }
 
-void CString::AppendFormat(const wchar_t* format, ...) {
+void CString::AppendFormatUnchecked(const wchar_t* format, ...) {
   CString tail;
   va_list args;
   va_start(args, format);

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 #include "platform/win32/wintypes.h"
@@ -65,14 +66,28 @@ public:
   int CompareNoCase(const wchar_t* s) const;
 
   // Windows wide-printf conventions: %s and %c take wide arguments, %S and
-  // %hs narrow ones, %ld and %lu are 32 bits, %I64d 64 bits. %n prints
-  // nothing and writes nothing. A format that cannot be applied (narrow text
-  // invalid in the C locale) leaves the string empty.
-  void Format(const wchar_t* format, ...);
+  // %hs narrow ones (in the ANSI code page), %ld and %lu are 32 bits, %I64d
+  // 64 bits. %n prints nothing and writes nothing. Each conversion is written
+  // on its own, so one argument cannot spoil the rest of the text. Arguments
+  // are checked as the call is compiled: a string object must be passed as
+  // its text (GetString() or a cast to LPCTSTR), never as itself.
+  template <class... Args>
+  void Format(const wchar_t* format, Args... args) {
+    CheckFormatArguments<Args...>();
+    FormatUnchecked(format, args...);
+  }
   // The format is the string-table entry nFormatID (empty when missing).
-  void Format(UINT nFormatID, ...);
+  template <class... Args>
+  void Format(UINT nFormatID, Args... args) {
+    CheckFormatArguments<Args...>();
+    FormatIdUnchecked(nFormatID, args...);
+  }
   void FormatV(const wchar_t* format, va_list args);
-  void AppendFormat(const wchar_t* format, ...);
+  template <class... Args>
+  void AppendFormat(const wchar_t* format, Args... args) {
+    CheckFormatArguments<Args...>();
+    AppendFormatUnchecked(format, args...);
+  }
   // Loads the string-table entry; false (and empty) when there is none.
   bool LoadString(UINT id);
 
@@ -116,6 +131,19 @@ public:
   void Truncate(int length);
 
 private:
+  // Only numbers, characters, pointers and enumerations can pass through a
+  // C variable argument list.
+  template <class... Args>
+  static constexpr void CheckFormatArguments() {
+    static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args> || std::is_enum_v<Args> ||
+                    std::is_null_pointer_v<Args>) && ...),
+                  "format argument is not a number, character or pointer: pass a string object as its "
+                  "text (GetString() or LPCTSTR)");
+  }
+  void FormatUnchecked(const wchar_t* format, ...);
+  void FormatIdUnchecked(UINT nFormatID, ...);
+  void AppendFormatUnchecked(const wchar_t* format, ...);
+
   std::wstring m_str;
 };
 

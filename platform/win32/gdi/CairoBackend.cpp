@@ -179,6 +179,12 @@ void CairoBackend::FillRect(const Paint& paint, const RECT& rect, COLORREF color
 void CairoBackend::Glyphs(const Paint& paint, const TextRun& run) {
   if (!run.font || !run.font->Face().CairoFace() || run.glyphs.empty() || !Begin(paint)) return;
   cairo_set_font_face(m_cr, run.font->Face().CairoFace());
+  // Vector text keeps the outlines as designed.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(m_cr, options);
+  cairo_font_options_destroy(options);
   cairo_matrix_t m;
   cairo_matrix_init_rotate(&m, -run.angle);
   cairo_matrix_scale(&m, run.font->EmPixels() * run.font->XScale(), run.font->EmPixels());

@@ -1,5 +1,6 @@
 #include "platform/win32/gdi/DcState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -69,6 +70,23 @@ void ApplyMapModeExtents(DcState& s, int mode, int dpiX, int dpiY) {
   } else if (mode == MM_TEXT) {
     s.windowExt = SIZE{1, 1};
     s.viewportExt = SIZE{1, 1};
+  }
+}
+
+void KeepIsotropic(DcState& s, int dpiX, int dpiY) {
+  if (s.mapMode != MM_ISOTROPIC || !s.windowExt.cx || !s.windowExt.cy || !s.viewportExt.cx || !s.viewportExt.cy)
+    return;
+  // Physical size of one logical unit along each axis; the larger one is
+  // shrunk to the smaller, keeping the viewport's directions.
+  const double wx = std::fabs(double(s.windowExt.cx)), wy = std::fabs(double(s.windowExt.cy));
+  const double ux = std::fabs(double(s.viewportExt.cx)) / wx / std::max(1, dpiX);
+  const double uy = std::fabs(double(s.viewportExt.cy)) / wy / std::max(1, dpiY);
+  if (ux < uy) {
+    const LONG cy = std::max<LONG>(1, static_cast<LONG>(std::lround(wy * ux * std::max(1, dpiY))));
+    s.viewportExt.cy = s.viewportExt.cy < 0 ? -cy : cy;
+  } else if (uy < ux) {
+    const LONG cx = std::max<LONG>(1, static_cast<LONG>(std::lround(wx * uy * std::max(1, dpiX))));
+    s.viewportExt.cx = s.viewportExt.cx < 0 ? -cx : cx;
   }
 }
 

@@ -46,5 +46,8 @@ int LogicalToDeviceY(const DcState& s, int length);
 bool IsIdentityMapping(const DcState& s);
 // Extents of the fixed mapping modes for a device of the given resolution.
 void ApplyMapModeExtents(DcState& s, int mode, int dpiX, int dpiY);
+// In MM_ISOTROPIC one logical unit has the same physical size on both axes:
+// the viewport extent of the axis with the larger unit is reduced.
+void KeepIsotropic(DcState& s, int dpiX, int dpiY);
 
 }  // namespace gdi

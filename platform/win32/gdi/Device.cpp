@@ -308,6 +308,7 @@ SIZE Device::SetWindowExt(SIZE s) {
   const SIZE old = m_state.windowExt;
   if ((m_state.mapMode == MM_ISOTROPIC || m_state.mapMode == MM_ANISOTROPIC) && s.cx && s.cy) {
     m_state.windowExt = s;
+    KeepIsotropic(m_state, m_caps.dpiX, m_caps.dpiY);
     if (Record* r = Note(RecordOp::SetWindowExt)) r->points = {POINT{s.cx, s.cy}};
   }
   return old;
@@ -317,6 +318,7 @@ SIZE Device::SetViewportExt(SIZE s) {
   const SIZE old = m_state.viewportExt;
   if ((m_state.mapMode == MM_ISOTROPIC || m_state.mapMode == MM_ANISOTROPIC) && s.cx && s.cy) {
     m_state.viewportExt = s;
+    KeepIsotropic(m_state, m_caps.dpiX, m_caps.dpiY);
     if (Record* r = Note(RecordOp::SetViewportExt)) r->points = {POINT{s.cx, s.cy}};
   }
   return old;

@@ -93,6 +93,9 @@ public:
   bool CanMeasure() const { return !IsMetafile() || m_reference; }
   bool GetTextMetrics(TEXTMETRIC* metrics) const;
   SIZE GetTextExtent(const wchar_t* text, int count) const;
+  // The name of the face the selected font is drawn with (the face found for
+  // the request, which may differ from the name asked for); its length.
+  int GetTextFace(wchar_t* face, int count) const;
   bool ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, int count);
   int DrawText(const wchar_t* text, int count, RECT* rect, UINT format);
 
@@ -147,6 +150,8 @@ private:
   Paint ResolvePaint() const;
   RECT SurfaceRect() const;
   RECT ToDevice(const RECT& r) const;
+  // The device box of a closed figure, moved in for an inside-frame pen.
+  RECT FigureBox(const RECT& rect) const;
   POINT ToDevice(POINT p) const { return LogicalToDevice(m_state, p); }
   const POINT* ToDevice(const POINT* points, int count);
   const FontInstance* RealisedFont() const;

@@ -24,6 +24,9 @@ int Total(const Count* counts, int figures) {
   return total;
 }
 
+// A curved figure in an empty box draws nothing, as on the platform.
+bool IsEmptyBox(const RECT& d) { return d.right <= d.left || d.bottom <= d.top; }
+
 }  // namespace
 
 void Device::AddToPath(const Figure& figure) { m_path.push_back(figure); }
@@ -144,9 +147,27 @@ bool Device::PolyPolygon(const POINT* points, const INT* counts, int figures) {
   return true;
 }
 
+RECT Device::FigureBox(const RECT& rect) const {
+  RECT d = Normalized(ToDevice(rect));
+  // A wide inside-frame pen is drawn within the box: the outline moves in by
+  // half the pen's width, so that the pen's outer edge lies on the box's edge
+  // (for an even width, the right and bottom edges one pixel inside it).
+  const int style = static_cast<int>(m_state.pen.lopnStyle) & PS_STYLE_MASK;
+  const int width = LogicalToDeviceX(m_state, m_state.pen.lopnWidth.x);
+  if (style == PS_INSIDEFRAME && width > 1) {
+    d.left += width / 2;
+    d.top += width / 2;
+    d.right -= width / 2;
+    d.bottom -= width / 2;
+    if (d.right < d.left) d.right = d.left;
+    if (d.bottom < d.top) d.bottom = d.top;
+  }
+  return d;
+}
+
 bool Device::Rectangle(const RECT& rect) {
   if (Record* r = Note(RecordOp::Rectangle)) r->rect = rect;
-  const RECT d = Normalized(ToDevice(rect));
+  const RECT d = FigureBox(rect);
   const Figure outline = RectangleOutline(d);
   if (InPath()) {
     AddToPath(outline);
@@ -167,14 +188,17 @@ bool Device::RoundRect(const RECT& rect, POINT corner) {
     r->rect = rect;
     r->points = {corner};
   }
-  const RECT d = Normalized(ToDevice(rect));
+  const RECT d = FigureBox(rect);
+  if (IsEmptyBox(d)) return true;
   DrawClosedShape(RoundRectOutline(d, LogicalToDeviceX(m_state, corner.x), LogicalToDeviceY(m_state, corner.y)));
   return true;
 }
 
 bool Device::Ellipse(const RECT& rect) {
   if (Record* r = Note(RecordOp::Ellipse)) r->rect = rect;
-  DrawClosedShape(EllipseOutline(Normalized(ToDevice(rect))));
+  const RECT d = FigureBox(rect);
+  if (IsEmptyBox(d)) return true;
+  DrawClosedShape(EllipseOutline(d));
   return true;
 }
 
@@ -183,6 +207,7 @@ bool Device::Arc(const RECT& rect, POINT start, POINT end) {
     r->rect = rect;
     r->points = {start, end};
   }
+  if (IsEmptyBox(Normalized(ToDevice(rect)))) return true;
   DrawOpenShape(ArcOutline(ToDevice(rect), ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
   return true;
 }
@@ -192,7 +217,9 @@ bool Device::Pie(const RECT& rect, POINT start, POINT end) {
     r->rect = rect;
     r->points = {start, end};
   }
-  DrawClosedShape(PieOutline(ToDevice(rect), ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
+  const RECT d = FigureBox(rect);
+  if (IsEmptyBox(d)) return true;
+  DrawClosedShape(PieOutline(d, ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
   return true;
 }
 
@@ -201,7 +228,9 @@ bool Device::Chord(const RECT& rect, POINT start, POINT end) {
     r->rect = rect;
     r->points = {start, end};
   }
-  DrawClosedShape(ChordOutline(ToDevice(rect), ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
+  const RECT d = FigureBox(rect);
+  if (IsEmptyBox(d)) return true;
+  DrawClosedShape(ChordOutline(d, ToDevice(start), ToDevice(end), m_state.arcDirection == AD_CLOCKWISE));
   return true;
 }
 

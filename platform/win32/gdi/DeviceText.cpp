@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "platform/win32/gdi/Device.h"
+#include "platform/afx/CString.h"
 #include "platform/win32/gdi/FontCache.h"
 #include "platform/win32/gdi/Shapes.h"
 #include "platform/win32/gdi/TextLayout.h"
@@ -64,6 +65,15 @@ SIZE Device::GetTextExtent(const wchar_t* text, int count) const {
   const SIZE d = font->Extent(text, count);
   return SIZE{ToLogical(d.cx, m_state.windowExt.cx, m_state.viewportExt.cx, m_state.mapMode),
               ToLogical(d.cy, m_state.windowExt.cy, m_state.viewportExt.cy, m_state.mapMode)};
+}
+
+int Device::GetTextFace(wchar_t* face, int count) const {
+  if (!face || count <= 0) return 0;
+  const std::wstring name = Utf8ToWide(RealisedFont()->Face().Family());
+  const size_t n = std::min(name.size(), static_cast<size_t>(count - 1));
+  std::wmemcpy(face, name.data(), n);
+  face[n] = 0;
+  return static_cast<int>(n);
 }
 
 void Device::DrawTextRun(POINT devRef, UINT align, const wchar_t* text, int count, bool opaqueCell, const RECT* clip) {

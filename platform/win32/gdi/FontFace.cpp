@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 
 #include <algorithm>
+#include <cmath>
 
 namespace gdi {
 
@@ -14,6 +15,7 @@ FontFace::FontFace(FT_Library library, const std::string& path, int index, std::
     m_face = nullptr;
     return;
   }
+  if (FT_New_Face(library, path.c_str(), index, &m_measure) != 0) m_measure = nullptr;
   m_unitsPerEm = m_face->units_per_EM > 0 ? m_face->units_per_EM : 2048;
   m_maxAdvance = m_face->max_advance_width;
   m_fixedPitch = FT_IS_FIXED_WIDTH(m_face);
@@ -41,7 +43,9 @@ FontFace::FontFace(FT_Library library, const std::string& path, int index, std::
   m_lineGap = std::max(0, hheaGap + hheaAscent + hheaDescent - m_winAscent - m_winDescent);
   // cairo may keep the face in its caches after this object is gone, so the
   // FreeType face is released with cairo's face.
-  m_cairo = cairo_ft_font_face_create_for_ft_face(m_face, FT_LOAD_NO_HINTING);
+  // Hinting follows the font options of each drawing (hinted on the raster
+  // device, outlines as designed in PDF and SVG).
+  m_cairo = cairo_ft_font_face_create_for_ft_face(m_face, FT_LOAD_DEFAULT);
   static cairo_user_data_key_t key;
   if (cairo_font_face_set_user_data(m_cairo, &key, m_face, [](void* face) {
         FT_Done_Face(static_cast<FT_Face>(face));
@@ -52,6 +56,20 @@ FontFace::FontFace(FT_Library library, const std::string& path, int index, std::
 
 FontFace::~FontFace() {
   if (m_cairo) cairo_font_face_destroy(m_cairo);
+  if (m_measure) FT_Done_Face(m_measure);
+}
+
+int FontFace::HintedAdvance(unsigned glyph, double emX, double emY, bool mono) const {
+  if (!m_measure) return -1;
+  const long x = std::max(64L, std::lround(emX * 64)), y = std::max(64L, std::lround(emY * 64));
+  if (x != m_measureX || y != m_measureY) {
+    if (FT_Set_Char_Size(m_measure, x, y, 72, 72) != 0) return -1;
+    m_measureX = x;
+    m_measureY = y;
+  }
+  const FT_Int32 target = mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL;
+  if (FT_Load_Glyph(m_measure, glyph, FT_LOAD_DEFAULT | target) != 0) return -1;
+  return static_cast<int>((m_measure->glyph->advance.x + 32) >> 6);
 }
 
 long FontFace::Advance(unsigned glyph) const {

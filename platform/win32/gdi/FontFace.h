@@ -1,5 +1,7 @@
 // A font file opened with FreeType, with the design metrics (in font units)
-// from which every size of it is measured, and its cairo face for drawing.
+// from which every size of it is measured, its cairo face for drawing, and a
+// second FreeType face on which hinted advances are measured (cairo sets the
+// size of its own face as it draws, so the two are kept apart).
 #pragma once
 
 #include <memory>
@@ -38,10 +40,17 @@ public:
   int StrikeoutThickness() const { return m_strikeSize; }
   // Advance of the glyph in font units, without hinting.
   long Advance(unsigned glyph) const;
+  // Advance in whole pixels of the glyph hinted at an em of emX by emY
+  // pixels, as the raster device draws it: for two-colour glyphs (mono) or
+  // greyscale ones.  -1 when the glyph cannot be loaded at that size.
+  int HintedAdvance(unsigned glyph, double emX, double emY, bool mono) const;
   unsigned GlyphIndex(wchar_t ch) const;
 
 private:
   FT_Face m_face = nullptr;
+  FT_Face m_measure = nullptr;
+  mutable long m_measureX = 0;  // the measuring face's size, 26.6 pixels
+  mutable long m_measureY = 0;
   cairo_font_face_t* m_cairo = nullptr;
   std::string m_family;
   int m_unitsPerEm = 2048;

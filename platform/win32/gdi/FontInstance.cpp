@@ -16,7 +16,8 @@ BYTE FamilyOf(const FontFace& face, BYTE asked) {
 
 }  // namespace
 
-FontInstance::FontInstance(const FontFace& face, const LOGFONT& font) : m_face(&face), m_font(font) {
+FontInstance::FontInstance(const FontFace& face, const LOGFONT& font)
+    : m_face(&face), m_font(font), m_mono(font.lfQuality == NONANTIALIASED_QUALITY) {
   const double upem = face.UnitsPerEm();
   const double cell = face.WinAscent() + face.WinDescent();
   if (font.lfHeight < 0) {
@@ -52,8 +53,13 @@ FontInstance::FontInstance(const FontFace& face, const LOGFONT& font) : m_face(&
                                           FamilyOf(face, font.lfPitchAndFamily));
   tm.tmCharSet = font.lfCharSet;
 
-  for (int ch = 0; ch < 256; ++ch)
-    m_latin[ch] = Scaled(static_cast<double>(face.Advance(face.GlyphIndex(static_cast<wchar_t>(ch)))));
+  for (int ch = 0; ch < 256; ++ch) m_latin[ch] = MeasureAdvance(static_cast<wchar_t>(ch));
+}
+
+int FontInstance::MeasureAdvance(wchar_t ch) const {
+  const unsigned glyph = m_face->GlyphIndex(ch);
+  const int hinted = m_face->HintedAdvance(glyph, m_em * m_xScale, m_em, m_mono);
+  return hinted >= 0 ? hinted : Scaled(static_cast<double>(m_face->Advance(glyph)));
 }
 
 int FontInstance::Scaled(double fontUnits) const {
@@ -66,7 +72,7 @@ int FontInstance::Advance(wchar_t ch) const {
   if (ch >= 0 && ch < 256) return m_latin[static_cast<size_t>(ch)];
   auto it = m_others.find(ch);
   if (it != m_others.end()) return it->second;
-  const int advance = Scaled(static_cast<double>(m_face->Advance(m_face->GlyphIndex(ch))));
+  const int advance = MeasureAdvance(ch);
   m_others.emplace(ch, advance);
   return advance;
 }

@@ -26,7 +26,9 @@ constexpr Alias kAliases[] = {
     {L"system", "Liberation Sans"},
     {L"tahoma", "DejaVu Sans"},
     {L"verdana", "DejaVu Sans"},
-    {L"small fonts", "DejaVu Sans"},
+    // Its hinting keeps "rn", "cl" and "ff" apart down to 6 pixels, where
+    // DejaVu Sans runs "rn" into "m" in two-colour text.
+    {L"small fonts", "Liberation Sans"},
     {L"courier new", "Liberation Mono"},
     {L"courier", "Liberation Mono"},
     {L"fixedsys", "Liberation Mono"},

@@ -1,6 +1,7 @@
 #include "platform/win32/gdi/GdiObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstring>
 #include <cwchar>
@@ -220,6 +221,50 @@ BOOL PtInRegion(HRGN rgn, int x, int y) {
   return r && x >= r->left && x < r->right && y >= r->top && y < r->bottom;
 }
 
+namespace {
+
+bool Contains(const RECT& r, LONG x, LONG y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+bool InResult(int mode, bool inA, bool inB) {
+  switch (mode) {
+    case RGN_AND: return inA && inB;
+    case RGN_OR: return inA || inB;
+    case RGN_XOR: return inA != inB;
+    default: return inA && !inB;  // RGN_DIFF
+  }
+}
+
+// The combination of two rectangles, when it is a rectangle (or empty).
+// The cells between the two rectangles' edges are each wholly in or out of
+// the result; the result is a rectangle exactly when the cells that are in
+// fill their bounding box.
+bool CombineRects(const RECT& a, const RECT& b, int mode, RECT& out) {
+  LONG xs[] = {a.left, a.right, b.left, b.right};
+  LONG ys[] = {a.top, a.bottom, b.top, b.bottom};
+  std::sort(std::begin(xs), std::end(xs));
+  std::sort(std::begin(ys), std::end(ys));
+  const RECT ea = gdi::Empty(a) ? RECT{0, 0, 0, 0} : a;
+  const RECT eb = gdi::Empty(b) ? RECT{0, 0, 0, 0} : b;
+  RECT box{0, 0, 0, 0};
+  bool any = false;
+  long long area = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const RECT cell{xs[i], ys[j], xs[i + 1], ys[j + 1]};
+      if (gdi::Empty(cell) || !InResult(mode, Contains(ea, cell.left, cell.top), Contains(eb, cell.left, cell.top)))
+        continue;
+      area += static_cast<long long>(cell.right - cell.left) * (cell.bottom - cell.top);
+      box = any ? RECT{std::min(box.left, cell.left), std::min(box.top, cell.top), std::max(box.right, cell.right),
+                       std::max(box.bottom, cell.bottom)}
+                : cell;
+      any = true;
+    }
+  out = box;
+  return area == static_cast<long long>(box.right - box.left) * (box.bottom - box.top);
+}
+
+}  // namespace
+
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
   RECT* d = gdi::RegionOf(dest);
   const RECT* a = gdi::RegionOf(src1);
@@ -229,33 +274,13 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     return gdi::Kind(*d);
   }
   const RECT* b = gdi::RegionOf(src2);
-  if (!b) return RGN_ERROR;
-  const RECT ra = *a, rb = *b;
-  switch (mode) {
-    case RGN_AND:
-      *d = RECT{std::max(ra.left, rb.left), std::max(ra.top, rb.top), std::min(ra.right, rb.right),
-                std::min(ra.bottom, rb.bottom)};
-      if (gdi::Empty(*d)) *d = RECT{0, 0, 0, 0};
-      return gdi::Kind(*d);
-    case RGN_OR:
-    case RGN_XOR:
-      if (gdi::Empty(ra)) {
-        *d = rb;
-        return gdi::Kind(*d);
-      }
-      if (gdi::Empty(rb)) {
-        *d = ra;
-        return gdi::Kind(*d);
-      }
-      *d = RECT{std::min(ra.left, rb.left), std::min(ra.top, rb.top), std::max(ra.right, rb.right),
-                std::max(ra.bottom, rb.bottom)};
-      return COMPLEXREGION;
-    case RGN_DIFF:
-      *d = ra;
-      return gdi::Kind(*d);
-    default:
-      return RGN_ERROR;
-  }
+  if (!b || mode < RGN_AND || mode > RGN_DIFF) return RGN_ERROR;
+  // Regions here are single rectangles: a combination whose result is not
+  // one is refused, and the destination is left as it was.
+  RECT result{};
+  if (!CombineRects(*a, *b, mode, result)) return RGN_ERROR;
+  *d = result;
+  return gdi::Kind(*d);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

@@ -80,10 +80,13 @@ void RasterBackend::EnsureMask() {
   m_mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, m_target->width), std::max(1, m_target->height));
   m_cr = cairo_create(m_mask);
   cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
+}
+
+void RasterBackend::SetTextQuality(bool mono) {
   cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, mono ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
   cairo_set_font_options(m_cr, options);
   cairo_font_options_destroy(options);
 }
@@ -102,6 +105,31 @@ bool RasterBackend::BeginMask(const Paint& paint, double x0, double y0, double x
     std::memset(data + static_cast<size_t>(y) * stride + box.left, 0, static_cast<size_t>(box.right - box.left));
   cairo_surface_mark_dirty(m_mask);
   return true;
+}
+
+void RasterBackend::BlendMask(const Box& box, uint32_t pixel) {
+  cairo_surface_flush(m_mask);
+  const unsigned char* data = cairo_image_surface_get_data(m_mask);
+  const int stride = cairo_image_surface_get_stride(m_mask);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const unsigned char* m = data + static_cast<size_t>(y) * stride;
+    uint32_t* row = m_target->Row(y);
+    for (int x = box.left; x < box.right; ++x) {
+      const unsigned a = m[x];
+      if (a == 0) continue;
+      if (a == 255) {
+        row[x] = pixel;
+        continue;
+      }
+      const uint32_t under = row[x];
+      uint32_t out = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned s = (pixel >> shift) & 0xFF, d = (under >> shift) & 0xFF;
+        out |= ((s * a + d * (255 - a) + 127) / 255) << shift;
+      }
+      row[x] = out | (under & 0xFF000000u);
+    }
+  }
 }
 
 void RasterBackend::CombineMask(const Box& box, uint32_t pixel, int rop2) {
@@ -245,6 +273,7 @@ void RasterBackend::Glyphs(const Paint& paint, const TextRun& run) {
   Box box{};
   if (!BeginMask(paint, x0 - reach, y0 - reach, x1 + reach, y1 + reach, box)) return;
   cairo_save(m_cr);
+  SetTextQuality(run.font->Mono());
   cairo_set_font_face(m_cr, run.font->Face().CairoFace());
   cairo_matrix_t m;
   cairo_matrix_init_rotate(&m, -run.angle);
@@ -256,7 +285,12 @@ void RasterBackend::Glyphs(const Paint& paint, const TextRun& run) {
   cairo_set_source_rgba(m_cr, 0, 0, 0, 1);
   cairo_show_glyphs(m_cr, glyphs.data(), static_cast<int>(glyphs.size()));
   cairo_restore(m_cr);
-  CombineMask(box, ColorToPixel(run.color), R2_COPYPEN);
+  // Two-colour glyphs are combined as any mask; greyscale ones are blended
+  // over what lies beneath by their coverage.
+  if (run.font->Mono())
+    CombineMask(box, ColorToPixel(run.color), R2_COPYPEN);
+  else
+    BlendMask(box, ColorToPixel(run.color));
 }
 
 void RasterBackend::SetPixel(const Paint& paint, int x, int y, COLORREF color) {

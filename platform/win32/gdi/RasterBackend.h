@@ -1,9 +1,11 @@
 // The raster back end: draws into a 32-bit pixel buffer with the platform's
-// pixel rules and without anti-aliasing.  One-pixel lines are stepped pixel by
-// pixel (the end point left out, styled pens alternating on and off); fills,
-// wide lines and text are rasterised by cairo into a coverage mask, and every
+// pixel rules.  One-pixel lines are stepped pixel by pixel (the end point left
+// out, styled pens alternating on and off); fills and wide lines are
+// rasterised by cairo into a coverage mask without anti-aliasing, and every
 // covered pixel is then combined with the raster operation, so operations
-// such as R2_XORPEN and R2_NOT are exact and undo themselves.
+// such as R2_XORPEN and R2_NOT are exact and undo themselves.  Text is drawn
+// with hinted glyphs as the platform draws it on a screen: two-colour for
+// non-antialiased quality, greyscale-antialiased for every other quality.
 #pragma once
 
 #include <memory>
@@ -45,6 +47,10 @@ private:
   // Starts a mask drawing limited to the box; false when nothing is visible.
   bool BeginMask(const Paint& paint, double x0, double y0, double x1, double y1, Box& box);
   void CombineMask(const Box& box, uint32_t pixel, int rop2);
+  // Blends the colour over the target by the mask's coverage.
+  void BlendMask(const Box& box, uint32_t pixel);
+  // Hinted glyphs, two-colour or greyscale.
+  void SetTextQuality(bool mono);
   void EnsureMask();
 
   std::shared_ptr<BitmapData> m_target;

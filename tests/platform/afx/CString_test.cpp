@@ -47,9 +47,14 @@ TEST(CStringFormat, LongResultsAndBadArguments) {
   s.Format(L"%s|%d", std::wstring(1000, L'x').c_str(), 7);
   EXPECT_EQ(s.GetLength(), 1002);
   EXPECT_EQ(s.Right(2), L"|7");
-  // Narrow text that the C locale cannot read: refused at once, not retried.
-  s.Format(L"%hs", "caf\xe9");
-  EXPECT_EQ(s, L"");
+  // Narrow text is read in the ANSI code page, and only that argument is
+  // converted: the rest of the text stays.
+  s.Format(L"%d %hs %S|%-6hs|%.2hs %d", 1, "caf\xe9", "\xfc", "ab", "xyz", 2);
+  EXPECT_EQ(s, L"1 caf\u00e9 \u00fc|ab    |xy 2");
+  s.Format(L"%hc%C", 'a', static_cast<char>(0xe9));
+  EXPECT_EQ(s, L"a\u00e9");
+  s.Format(L"[%*d] [%-*d] [%.*f]", -4, 7, 3, 8, -1, 0.5);  // negative '*' widths left-align
+  EXPECT_EQ(s, L"[7   ] [8  ] [0.500000]");
   s.Format(UINT(4749), L"run.raw");  // the string table's "Cannot open raw file %s."
   EXPECT_EQ(s, L"Cannot open raw file run.raw.");
 }

@@ -27,7 +27,7 @@ TEST(FontResolver, WindowsFacesMapToMetricCompatibleFamilies) {
       {L"ARIAL", 0, "Liberation Sans"},
       {L"Courier New", 0, "Liberation Mono"},
       {L"Times New Roman", 0, "Liberation Serif"},
-      {L"small fonts", 0, "DejaVu Sans"},
+      {L"small fonts", 0, "Liberation Sans"},
       {L"", FIXED_PITCH | FF_MODERN, "Liberation Mono"},
       {L"", VARIABLE_PITCH | FF_ROMAN, "Liberation Serif"},
       {L"", 0, "Liberation Sans"},
