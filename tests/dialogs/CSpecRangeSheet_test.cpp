@@ -343,6 +343,25 @@ TEST_F(SpecRangesPageTest, TickingAnEmptyRowCopiesTheCurrentPlotIntoIt) {
   EXPECT_EQ(m_display[4]->Rawfile(), m_file);
 }
 
+TEST_F(SpecRangesPageTest, ChoosingAPlotWhoseFileLacksTheDetectorSwitchesItOff) {
+  const std::wstring uv = WriteUVRun();
+  CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
+  sheet.m_Plots[3].m_bEnabled = 1;
+  sheet.m_Plots[3].m_sRawFile = uv.c_str();
+  sheet.m_Plots[3].m_DetectorType = MS_DEVICE;
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    EXPECT_TRUE(d.listChecked(IDC_RANGES_PLOTS, 3));
+    d.listClick(IDC_RANGES_PLOTS, 3);
+    EXPECT_FALSE(d.listChecked(IDC_RANGES_PLOTS, 3));
+    EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 3, 2), CString(L"-"));
+    d.ok();
+  });
+  user.ExpectMessageBox(L"This data file contains no MS data");
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(m_display.IsTraceEnabled(3), 0);
+}
+
 TEST_F(SpecRangesPageTest, UncheckingEveryPlotIsRefusedAndTheHighlightStays) {
   m_display.SetHighLight(2);
   CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
