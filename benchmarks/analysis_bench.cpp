@@ -1,7 +1,9 @@
 // Speed of the analysis layer: peak detection on long chromatograms (one
-// peak per 500 points), baseline fitting, and PDA peak purity.
+// peak per 500 points, 10 thousand to 10 million points: the time grows
+// linearly), baseline fitting, and PDA peak purity.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/analysis/CAdjBaseline.h"
@@ -11,18 +13,24 @@
 
 namespace {
 
+// Each peak is added only within ten widths of its apex, so that making
+// ten million points does not cost a pass per peak.
 std::vector<_vx_data_peak> LongChromatogram(int points) {
   synthetic::ChroSpec spec;
   spec.points = points;
   spec.step = 0.002;
   spec.baseline = {500.0, 3.0};
   spec.noise = 5.0;
+  std::vector<_vx_data_peak> pts = synthetic::Make(spec);
   const int peaks = points / 500;
   for (int k = 0; k < peaks; ++k) {
-    const double apex = (k + 0.5) * 500 * spec.step;
-    spec.peaks.push_back({apex, 200.0 + 37.0 * (k % 23), 0.02 + 0.002 * (k % 5)});
+    const synthetic::Gaussian g{(k + 0.5) * 500 * spec.step, 200.0 + 37.0 * (k % 23), 0.02 + 0.002 * (k % 5)};
+    const int centre = k * 500 + 250, reach = static_cast<int>(10.0 * g.sigma / spec.step);
+    for (int i = std::max(0, centre - reach); i <= std::min(points - 1, centre + reach); ++i) {
+      pts[static_cast<size_t>(i)].intensity += g.At(pts[static_cast<size_t>(i)].position);
+    }
   }
-  return synthetic::Make(spec);
+  return pts;
 }
 
 void Detection(benchmark::State& state, int algorithm) {
@@ -88,9 +96,9 @@ void BM_PurityPdaRun(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DetectCascade)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DetectZEPH)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DetectSorrel)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DetectAutonomic)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DetectCascade)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DetectZEPH)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DetectSorrel)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DetectAutonomic)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_BaselineFitOrder3)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_PurityPdaRun)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/analysis/Median.h"
+
 namespace {
 
 // Replaces each non-finite value by the straight line between its finite
@@ -66,9 +68,7 @@ double ChroSignal::SamplingInterval() const {
   if (time.size() < 2) return 0.0;
   std::vector<double> d(time.size() - 1);
   for (size_t i = 1; i < time.size(); ++i) d[i - 1] = time[i] - time[i - 1];
-  auto mid = d.begin() + static_cast<std::ptrdiff_t>(d.size() / 2);
-  std::nth_element(d.begin(), mid, d.end());
-  return *mid;
+  return MedianInPlace(d);
 }
 
 int ChroSignal::LowerIndex(double t) const {

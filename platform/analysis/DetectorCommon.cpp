@@ -11,10 +11,12 @@ int BaselineWindowForWidth(int width) { return MakeOdd(6 * std::max(width, 2)); 
 
 std::vector<_peak_info> IntegrateGroups(const ChroSignal& sig, const DetectionSignal& signal,
                                         const std::vector<PeakGroup>& groups, const IntegrationSettings& integration) {
-  std::vector<double> smoothed = signal.smoothed;
+  std::vector<double> negated;
   if (integration.negative) {
-    for (double& v : smoothed) v = -v;
+    negated = signal.smoothed;
+    for (double& v : negated) v = -v;
   }
+  const std::vector<double>& smoothed = integration.negative ? negated : signal.smoothed;
   std::vector<_peak_info> peaks;
   for (const PeakGroup& g : groups) IntegrateGroup(sig, smoothed, g, integration, peaks);
   return peaks;
@@ -22,10 +24,12 @@ std::vector<_peak_info> IntegrateGroups(const ChroSignal& sig, const DetectionSi
 
 std::vector<_peak_info> FindAndIntegrate(const ChroSignal& sig, const RegionSettings& region,
                                          const IntegrationSettings& integration) {
-  std::vector<double> y = sig.intensity;
+  std::vector<double> negated;
   if (integration.negative) {
-    for (double& v : y) v = -v;
+    negated = sig.intensity;
+    for (double& v : negated) v = -v;
   }
+  const std::vector<double>& y = integration.negative ? negated : sig.intensity;
   const DetectionSignal signal = MakeDetectionSignal(y, region.smoothPoints, region.baselineWindow);
   return IntegrateGroups(sig, signal, FindPeakGroups(signal, region), integration);
 }

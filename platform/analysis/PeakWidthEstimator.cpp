@@ -10,12 +10,28 @@ constexpr int kCandidates = 20;
 constexpr int kDefaultWidth = 10;
 constexpr double kRelativeHeight = 0.1;  // maxima lower than this part of the highest are noise
 
-bool IsLocalMaximum(const std::vector<double>& r, int i) {
+// Points above zero that no point within two on either side exceeds.
+std::vector<int> LocalMaxima(const std::vector<double>& r) {
   const int n = static_cast<int>(r.size());
-  for (int k = std::max(0, i - 2); k <= std::min(n - 1, i + 2); ++k) {
-    if (r[static_cast<size_t>(k)] > r[static_cast<size_t>(i)]) return false;
+  auto at = [&](int i) { return r[static_cast<size_t>(i)]; };
+  auto isMaximum = [&](int i) {
+    for (int k = std::max(0, i - 2); k <= std::min(n - 1, i + 2); ++k) {
+      if (at(k) > at(i)) return false;
+    }
+    return at(i) > 0.0;
+  };
+  std::vector<int> maxima;
+  for (int i = 0; i < std::min(n, 2); ++i) {
+    if (isMaximum(i)) maxima.push_back(i);
   }
-  return r[static_cast<size_t>(i)] > 0.0;
+  for (int i = 2; i + 2 < n; ++i) {
+    const double v = at(i);
+    if (v > 0.0 && !(at(i - 2) > v) && !(at(i - 1) > v) && !(at(i + 1) > v) && !(at(i + 2) > v)) maxima.push_back(i);
+  }
+  for (int i = std::max(2, n - 2); i < n; ++i) {
+    if (isMaximum(i)) maxima.push_back(i);
+  }
+  return maxima;
 }
 
 double HalfHeightWidth(const std::vector<double>& r, int apex) {
@@ -33,13 +49,9 @@ int EstimatePeakWidth(const std::vector<double>& y, int maxWidth) {
   const int n = static_cast<int>(y.size());
   int width = kDefaultWidth;
   if (n >= 5) {
-    const std::vector<double> base = LowerEnvelope(y, std::clamp(n / 20, 15, 4001));
-    std::vector<double> r(y.size());
-    for (size_t i = 0; i < y.size(); ++i) r[i] = y[i] - base[i];
-    std::vector<int> maxima;
-    for (int i = 0; i < n; ++i) {
-      if (IsLocalMaximum(r, i)) maxima.push_back(i);
-    }
+    std::vector<double> r = LowerEnvelope(y, std::clamp(n / 20, 15, 4001));
+    for (size_t i = 0; i < y.size(); ++i) r[i] = y[i] - r[i];
+    std::vector<int> maxima = LocalMaxima(r);
     const int keep = std::min<int>(kCandidates, static_cast<int>(maxima.size()));
     std::partial_sort(maxima.begin(), maxima.begin() + keep, maxima.end(),
                       [&](int a, int b) { return r[static_cast<size_t>(a)] > r[static_cast<size_t>(b)]; });

@@ -1,61 +1,169 @@
 #include "platform/analysis/SignalFilters.h"
 
 #include <algorithm>
-#include <deque>
+#include <climits>
+#include <limits>
 
 namespace {
 
-// Extreme of each centred window, with a monotonic queue of indices.
-template <class Better>
-std::vector<double> RollingExtreme(const std::vector<double>& y, int window, Better better) {
-  const int n = static_cast<int>(y.size());
-  std::vector<double> out(y.size());
-  const int half = std::max(window, 1) / 2;
-  std::deque<int> q;
-  int next = 0;  // next index to enter the queue
-  for (int i = 0; i < n; ++i) {
-    const int hi = std::min(n - 1, i + half);
-    for (; next <= hi; ++next) {
-      while (!q.empty() && !better(y[static_cast<size_t>(q.back())], y[static_cast<size_t>(next)])) q.pop_back();
-      q.push_back(next);
+struct Larger {
+  static constexpr double kNone = -std::numeric_limits<double>::infinity();
+  static double Of(double a, double b) { return a > b ? a : b; }
+};
+struct Smaller {
+  static constexpr double kNone = std::numeric_limits<double>::infinity();
+  static double Of(double a, double b) { return a < b ? a : b; }
+};
+
+// Running extremes within consecutive blocks of `w` values of a[0 .. size),
+// from each block's start (prefix) or towards its end (suffix).  Four blocks
+// are scanned side by side so that their chains of comparisons overlap.
+template <class Extreme>
+void BlockPrefix(double* a, size_t size, size_t w) {
+  size_t b = 0;
+  for (; b + 4 * w <= size; b += 4 * w) {
+    double* p = a + b;
+    double m0 = p[0], m1 = p[w], m2 = p[2 * w], m3 = p[3 * w];
+    for (size_t k = 1; k < w; ++k) {
+      p[k] = m0 = Extreme::Of(m0, p[k]);
+      p[w + k] = m1 = Extreme::Of(m1, p[w + k]);
+      p[2 * w + k] = m2 = Extreme::Of(m2, p[2 * w + k]);
+      p[3 * w + k] = m3 = Extreme::Of(m3, p[3 * w + k]);
     }
-    while (q.front() < i - half) q.pop_front();
-    out[static_cast<size_t>(i)] = y[static_cast<size_t>(q.front())];
   }
-  return out;
+  for (; b < size; b += w) {
+    const size_t end = std::min(size, b + w);
+    for (size_t k = b + 1; k < end; ++k) a[k] = Extreme::Of(a[k - 1], a[k]);
+  }
+}
+
+template <class Extreme>
+void BlockSuffix(const double* a, double* s, size_t size, size_t w) {
+  size_t b = 0;
+  for (; b + 4 * w <= size; b += 4 * w) {
+    const double* p = a + b;
+    double* q = s + b;
+    double m0 = p[w - 1], m1 = p[2 * w - 1], m2 = p[3 * w - 1], m3 = p[4 * w - 1];
+    q[w - 1] = m0;
+    q[2 * w - 1] = m1;
+    q[3 * w - 1] = m2;
+    q[4 * w - 1] = m3;
+    for (size_t k = w - 1; k-- > 0;) {
+      q[k] = m0 = Extreme::Of(m0, p[k]);
+      q[w + k] = m1 = Extreme::Of(m1, p[w + k]);
+      q[2 * w + k] = m2 = Extreme::Of(m2, p[2 * w + k]);
+      q[3 * w + k] = m3 = Extreme::Of(m3, p[3 * w + k]);
+    }
+  }
+  for (; b < size; b += w) {
+    const size_t end = std::min(size, b + w);
+    s[end - 1] = a[end - 1];
+    for (size_t k = end - 1; k-- > b;) s[k] = Extreme::Of(s[k + 1], a[k]);
+  }
+}
+
+// Work space of the window filters: two chunks of block scans.
+struct Scratch {
+  std::vector<double> prefix[2], suffix[2];
+};
+
+// Extreme of each centred window of a[0 .. n), in place, the windows
+// shrinking at the ends (van Herk / Gil-Werman).  Padded with `half`
+// neutral values at each end, the window of point i is padded[i .. i + 2
+// half], which ends in the block of 2 half + 1 values it starts in or in the
+// next one: its extreme is that of the block's suffix from i and of the next
+// block's prefix up to i + 2 half.  The padded signal is scanned in chunks of
+// whole blocks that stay in the cache; a chunk's results are written once
+// the next chunk is scanned, over values already read.
+template <class Extreme>
+void RollingExtreme(double* a, size_t n, int window, Scratch& scratch) {
+  if (n == 0) return;
+  // Windows reaching past both ends all cover every point.
+  const size_t half = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
+  if (half == 0) return;
+  const size_t w = 2 * half + 1, size = n + 2 * half;
+  const size_t chunk = w * std::max<size_t>(4, (4096 / w + 3) / 4 * 4);
+  const size_t chunks = (size + chunk - 1) / chunk;
+  for (int k = 0; k < 2; ++k) {
+    scratch.prefix[k].resize(chunk);
+    scratch.suffix[k].resize(chunk);
+  }
+  auto scan = [&](size_t c) {
+    double* p = scratch.prefix[c % 2].data();
+    const size_t start = c * chunk;
+    // Padded index start + j holds a[start + j - half] for half <= start + j < half + n.
+    const size_t lo = std::min(chunk, half > start ? half - start : 0);
+    const size_t hi = std::min(chunk, half + n > start ? half + n - start : 0);
+    std::fill(p, p + lo, Extreme::kNone);
+    if (hi > lo) std::copy(a + (start + lo - half), a + (start + hi - half), p + lo);
+    std::fill(p + std::max(lo, hi), p + chunk, Extreme::kNone);
+    BlockSuffix<Extreme>(p, scratch.suffix[c % 2].data(), chunk, w);
+    BlockPrefix<Extreme>(p, chunk, w);
+  };
+  auto emit = [&](size_t c) {
+    const size_t start = c * chunk;
+    if (start >= n) return;
+    const double* s = scratch.suffix[c % 2].data();
+    const double* p = scratch.prefix[c % 2].data();
+    const double* next = scratch.prefix[(c + 1) % 2].data();
+    const size_t count = std::min(chunk, n - start);
+    const size_t inside = std::min(count, chunk - 2 * half);
+    double* out = a + start;
+    for (size_t j = 0; j < inside; ++j) out[j] = Extreme::Of(s[j], p[j + 2 * half]);
+    for (size_t j = inside; j < count; ++j) out[j] = Extreme::Of(s[j], next[j + 2 * half - chunk]);
+  };
+  for (size_t c = 0; c <= chunks; ++c) {
+    if (c < chunks) scan(c);
+    if (c > 0) emit(c - 1);
+  }
 }
 
 }  // namespace
 
 int MakeOdd(int points) { return points % 2 == 0 ? points + 1 : points; }
 
+namespace {
+
+// Moving average over `points` (made odd) of the values whose running sums
+// sums[k] = y[0] + .. + y[k] are given, at the points first .. last
+// (exclusive), written from out[0] on.
+void AverageFromSums(const double* sums, size_t size, int points, size_t first, size_t last, double* out) {
+  const int n = static_cast<int>(size);
+  const int half = MakeOdd(points) / 2;
+  for (int i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
+    const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
+    const double before = lo > 0 ? sums[lo - 1] : 0.0;
+    out[static_cast<size_t>(i) - first] = (sums[hi] - before) / (hi - lo + 1);
+  }
+}
+
+void RunningSums(double* y, size_t size) {
+  double sum = 0.0;
+  for (size_t i = 0; i < size; ++i) y[i] = sum = sum + y[i];
+}
+
+}  // namespace
+
 std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points) {
   if (points <= 1 || y.size() < 2) return y;
-  const int n = static_cast<int>(y.size());
-  const int half = MakeOdd(points) / 2;
-  std::vector<double> prefix(y.size() + 1, 0.0);
-  for (size_t i = 0; i < y.size(); ++i) prefix[i + 1] = prefix[i] + y[i];
-  std::vector<double> out(y.size());
-  for (int i = 0; i < n; ++i) {
-    const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
-    out[static_cast<size_t>(i)] = (prefix[static_cast<size_t>(hi) + 1] - prefix[static_cast<size_t>(lo)]) / (hi - lo + 1);
-  }
+  std::vector<double> sums = y, out(y.size());
+  RunningSums(sums.data(), sums.size());
+  AverageFromSums(sums.data(), sums.size(), points, 0, y.size(), out.data());
   return out;
 }
 
 std::vector<double> RollingMinimum(const std::vector<double>& y, int window) {
-  return RollingExtreme(y, window, [](double kept, double incoming) { return kept < incoming; });
+  std::vector<double> out = y;
+  Scratch scratch;
+  RollingExtreme<Smaller>(out.data(), out.size(), window, scratch);
+  return out;
 }
 
 std::vector<double> RollingMaximum(const std::vector<double>& y, int window) {
-  return RollingExtreme(y, window, [](double kept, double incoming) { return kept > incoming; });
-}
-
-double MedianInPlace(std::vector<double>& values) {
-  if (values.empty()) return 0.0;
-  auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), mid, values.end());
-  return *mid;
+  std::vector<double> out = y;
+  Scratch scratch;
+  RollingExtreme<Larger>(out.data(), out.size(), window, scratch);
+  return out;
 }
 
 namespace {
@@ -98,12 +206,26 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   if (y.empty()) return {};
   window = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(window, 1)), 1, 2 * y.size() + 1));
   const size_t pad = static_cast<size_t>(window);
-  const std::vector<double> wide = ExtendLinearly(y, pad);
-  const std::vector<double> closed = RollingMinimum(RollingMaximum(wide, window), window);
-  const std::vector<double> opened = BoxcarSmooth(RollingMaximum(RollingMinimum(closed, window), window), window);
-  std::vector<double> base(opened.begin() + static_cast<std::ptrdiff_t>(pad),
-                           opened.begin() + static_cast<std::ptrdiff_t>(pad + y.size()));
-  std::vector<double> above(y.size());
+  std::vector<double> wide = ExtendLinearly(y, pad);
+  const size_t size = wide.size();
+  // Closing (maximum, then minimum) and opening (minimum, then maximum); the
+  // two minima in a row are one minimum over a window of twice the reach.
+  const int twice = static_cast<int>(std::min<size_t>(4 * static_cast<size_t>(window / 2) + 1, INT_MAX));
+  Scratch scratch;
+  RollingExtreme<Larger>(wide.data(), size, window, scratch);
+  RollingExtreme<Smaller>(wide.data(), size, twice, scratch);
+  RollingExtreme<Larger>(wide.data(), size, window, scratch);
+  std::vector<double> base(y.size());
+  if (window <= 1 || size < 2) {
+    std::copy(wide.begin() + static_cast<std::ptrdiff_t>(pad), wide.begin() + static_cast<std::ptrdiff_t>(pad + y.size()),
+              base.begin());
+  } else {
+    // Smoothed over the padded points; only those over y are kept.
+    RunningSums(wide.data(), size);
+    AverageFromSums(wide.data(), size, window, pad, pad + y.size(), base.data());
+  }
+  std::vector<double>& above = wide;
+  above.resize(y.size());
   for (size_t i = 0; i < y.size(); ++i) above[i] = y[i] - base[i];
   const double offset = MedianInPlace(above);
   for (double& b : base) b += offset;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/analysis/Median.h"
+
 // Moving average over `points` points (made odd; 1 or less: a copy).
 std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points);
 // Smallest and largest value within the window around each point.
@@ -17,7 +19,5 @@ std::vector<double> RollingMaximum(const std::vector<double>& y, int window);
 // that it runs through the middle of the noise rather than under it.  The
 // ends are continued along straight lines so that slopes hold to the last point.
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window);
-// The median of the values (0 for none); reorders its argument.
-double MedianInPlace(std::vector<double>& values);
 // Makes a point count odd by adding one to an even count.
 int MakeOdd(int points);
