@@ -17,6 +17,13 @@
 
 class CProcMethod;
 class CRawScan;
+class CRealTimeSpec;
+class CSpecAxisDlg;
+class CSpecColorDlg;
+class CSpecLabelDlg;
+class CSpecNormDlg;
+class CSpecSimLabelDlg;
+class CSpecStyleDlg;
 class CResizableSheet;
 class CRsltFile;
 class CVirtualData;
@@ -256,9 +263,29 @@ public:
   int GetLabelMassCount() const { return m_nLabelMasses; }
   const double* GetLabelMasses() const { return m_dLabelMasses; }
 
-  // The look as one record.
+  // The look as one record.  A zero auto-range field leaves the
+  // normalisation mode as it is.
   void SetDisplayOptions(const SpecDisplayOptions* options);
   void GetDisplayOptions(SpecDisplayOptions* options);
+  // The same kinds of settings with the raw-file library's real-time
+  // spectrum record; the get also empties the record's scan filter.
+  void SetAllSpecDispParms(const CRealTimeSpec& record);
+  void GetAllSpecDispParms(CRealTimeSpec* record);
+
+  // The option pages: each Fill copies the display's settings and the
+  // preview into a page, each Read takes a page's values after OK.
+  void FillStyleDialog(CSpecStyleDlg& page, CspecReport* preview);
+  void ReadStyleDialog(const CSpecStyleDlg& page);
+  void FillColorDialog(CSpecColorDlg& page, CspecReport* preview);
+  void ReadColorDialog(const CSpecColorDlg& page);
+  void FillLabelDialog(CSpecLabelDlg& page, CspecReport* preview);
+  void ReadLabelDialog(const CSpecLabelDlg& page);
+  void FillAxisDialog(CSpecAxisDlg& page, CspecReport* preview);
+  void ReadAxisDialog(const CSpecAxisDlg& page);
+  void FillNormDialog(CSpecNormDlg& page, CspecReport* preview);
+  void ReadNormDlg(const CSpecNormDlg& page);
+  void FillSimLabelDialog(CSpecSimLabelDlg& page, CspecReport* preview);
+  void ReadSimLabelDialog(const CSpecSimLabelDlg& page);
 
 protected:
   // Whether a scan UpdateData put at `position` belongs to the store (the
@@ -293,7 +320,17 @@ protected:
   double m_dLabelMasses[kLabelMasses] = {};
 
 private:
+  struct InfoSheetPages;
+  // Options with a host sheet: five pages added to it, nothing read back.
+  int OptionsInInfoSheet();
+  // Reads the spectra of the preview; true when they must be released.
+  bool ReadPreviewSpectra(CspecReport& preview, CRawScan** scans);
+  void GatherLabelMasses();
+
   void ReadRegistryDefaults();
   void BindMassRangeKey();
   CFilter m_EmptyFilter;
+  // The pages and preview last added to the host's sheet: kept until they
+  // are replaced or the display goes.
+  std::shared_ptr<InfoSheetPages> m_pInfoSheetPages;
 };

@@ -91,7 +91,3 @@ void CspecDisplay::ClearAnnotations() {
 
 void CspecDisplay::AmplifyMassRange(double low, double high, double factor) { m_Amplifiers.Add(factor, low, high); }
 void CspecDisplay::ClearMassAmplifiers(double low, double high) { m_Amplifiers.Clear(low, high); }
-
-// The option pages of a spectrum display are not part of this library yet:
-// there is no sheet to run, so nothing changes.
-int CspecDisplay::Options() { return 0; }

@@ -9,6 +9,7 @@ const std::vector<DemoPage>& DemoPages() {
       {"chromatogram-display", 1000, 700, DrawChromatogramDisplayPage},
       {"centroid-spectrum", 800, 600, DrawCentroidSpectrumPage},
       {"spectrum-report", 800, 600, DrawSpectrumReportPage},
+      {"processed-spectrum", 1000, 700, DrawProcessedSpectrumPage},
       {"raw-spectrum-display", 1000, 700, DrawRawSpectrumDisplayPage},
       {"grid", 1600, 1000, DrawGridPage, WriteGridTableText},
       {"map", 1200, 900, DrawMapPage},

@@ -27,6 +27,7 @@ void DrawChromatogramPage(CDC& dc);
 void DrawChromatogramDisplayPage(CDC& dc);
 void DrawCentroidSpectrumPage(CDC& dc);
 void DrawSpectrumReportPage(CDC& dc);
+void DrawProcessedSpectrumPage(CDC& dc);
 void DrawRawSpectrumDisplayPage(CDC& dc);
 void DrawGridPage(CDC& dc);
 void DrawStructurePage(CDC& dc);

@@ -3,6 +3,7 @@
 #include "dialogs/CChroPreview.h"
 #include "dialogs/CGridPreview.h"
 #include "dialogs/CRectPreview.h"
+#include "dialogs/CSpecPreview.h"
 #include "platform/afx/CWnd.h"
 #include "platform/win32/Cursor.h"
 #include "platform/win32/SysColors.h"
@@ -23,7 +24,7 @@ const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
   static const std::array<PreviewWindowClass, 6> classes{{
       {L"C3dPreview", PendingPreviewWndProc},
       {L"CChroPreview", &CChroPreview::WindowProcedure},
-      {L"CSpecPreview", PendingPreviewWndProc},
+      {L"CSpecPreview", &CSpecPreview::WindowProcedure},
       {L"CMassListPreview", PendingPreviewWndProc},
       {L"CGridPreview", CGridPreview::WindowProcedure},
       {L"CRectPreview", &CRectPreview::WindowProcedure},
