@@ -169,12 +169,13 @@ int CchroDisplay::Options() {
   auto preview = std::make_unique<CchroDisplay>(*this);
   preview->CopyData(*this);
   AddEnabledTraces(*preview, *preview);
-  // The Y-axis names as a drawing works them out; the axis page shows them.
-  int plot = 0;
+  // The Y-axis names as a drawing works them out (the first shown trace
+  // owns the highest y-axis slot); the axis page shows them.
+  const auto plots = PlotsOfSlots();
   for (int k = 0; k < kSlots; ++k) {
-    if (!Slot(k).IsTraceEnabled()) continue;
+    const int plot = plots[static_cast<size_t>(k)];
+    if (plot < 0) continue;
     WritePlot(plot, PlotSettings{PlotYAxisName(k, plot), NameFromDetectorType(plot), GetPercentYScale(plot)});
-    ++plot;
   }
   SetGlobalYAxisLabel(GetGlobalYAxisLabel());
 

@@ -22,6 +22,11 @@
 #include "platform/afx/CString.h"
 #include "platform/rawfile/RawTypes.h"
 
+class CMapAxisDlg;
+class CMapColorDlg;
+class CMapStyleDlg;
+class CVirtualData;
+
 class CchroMapReport : public CgraphReport, public CchroMapReportLabels {
   DECLARE_SERIAL(CchroMapReport)
 
@@ -156,6 +161,21 @@ public:
   // Locks (and unlocks) every row's base at the value.
   void SetTracesFixScale(double base);
   void ResetTracesFixScale();
+
+  // The Style and Color option pages the map displays share: filled from
+  // the map settings (angles as whole degrees, truncated) with the preview
+  // copy they draw, and read back into them.  withScales: the grey-scale,
+  // log-scale and factor settings too (the ion map does not offer them).
+  void FillStyleDialog(CMapStyleDlg& page, CchroMapReport* preview) const;
+  void ReadStyleDialog(const CMapStyleDlg& page);
+  void FillColorDialog(CMapColorDlg& page, CchroMapReport* preview, bool withScales) const;
+  void ReadColorDialog(const CMapColorDlg& page, bool withScales);
+  // The Axis page likewise, with the detector stream whose name the
+  // intensity axis may show; the custom name is the second Y-axis name
+  // (the first when that is empty).
+  void FillAxisDialog(CMapAxisDlg& page, CchroMapReport* preview, const CVirtualData* stream,
+                      VirtualDeviceType detector) const;
+  void ReadAxisDialog(const CMapAxisDlg& page);
 
 protected:
   // Deletes the rows.

@@ -198,6 +198,7 @@ protected:
     const CGenericPeakData* peaks = nullptr;     // not owned; may be null
     const CGenericPeakData* purity = nullptr;    // not owned; may be null
     int baseline = 0;                            // draw the fitted baseline over the trace
+    int plot = 0;  // the display's slot (AddTrace's title argument): keys purity flags and colours
   };
 
   ChroSettings m_ChroSettings;

@@ -80,9 +80,11 @@ void CchroReport::BindOptionsToTraces() {
     // The labelling above switches every label option off, the baseline
     // overlay among them; the trace keeps the one it was added with.
     trace.SetBaseline(slot.baseline);
-    trace.SetColor(s.plotColours[i % kPlots]);
+    // Colours and purity flags belong to the display's slots; an empty slot
+    // before a shown one puts the trace at a lower position in the list.
+    trace.SetColor(s.plotColours[((slot.plot % kPlots) + kPlots) % kPlots]);
     trace.SetStyle(s.style ? Cchro::Sticks : Cchro::Connected);
-    if (IsPurityEnabled(i)) AddPurityMarkers(i);
+    if (IsPurityEnabled(slot.plot)) AddPurityMarkers(i);
     AddDetectionMarkers(i);
   }
 }

@@ -59,7 +59,7 @@ void CchroReport::AddDetectedPeakLabel(const CPeak* peak, PEAKTYPE type, int tra
     format.Format(L"RT: %%.%df", s.retentionTimeDecimals);
     lines[n++].Format(format, r.m_dApexTime);
   }
-  if (IsPurityEnabled(trace)) lines[n++].Format(L"Peak Purity: %d", static_cast<int>(std::trunc(r.m_dPurity * 1000.0)));
+  if (IsPurityEnabled(m_Slots[trace].plot)) lines[n++].Format(L"Peak Purity: %d", static_cast<int>(std::trunc(r.m_dPurity * 1000.0)));
   if (s.labelScanNumber) {
     const _vx_data_peak* nearest = m_Slots[trace].chro->FindPeak(r.m_dApexTime);
     lines[n++].Format(L"S#: %d", nearest ? nearest->scanNumber : 0);

@@ -1,6 +1,7 @@
 // CchroReport::Serialize: the graph page, then the report's settings as one
 // 256-byte block (144 bytes of settings, zeros after them).
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "charts/CchroReport.h"
@@ -24,6 +25,9 @@ void CchroReport::Serialize(CArchive& ar) {
     CgraphReport::Serialize(ar);
     BYTE block[kStoredBlock] = {};
     std::memcpy(block, &m_ChroSettings, sizeof m_ChroSettings);
+    // Reserved words are written as 0, whatever a loaded block held there.
+    std::memset(block + offsetof(ChroSettings, reserved4), 0, sizeof m_ChroSettings.reserved4);
+    std::memset(block + offsetof(ChroSettings, reserved116), 0, sizeof m_ChroSettings.reserved116);
     ar.Write(block, kStoredBlock);
     return;
   }

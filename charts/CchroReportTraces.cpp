@@ -67,6 +67,7 @@ void CchroReport::AddTrace(const CRawChro* chro, double scale, int first, const 
   slot.peaks = peaks;
   slot.purity = purity;
   slot.baseline = baselinePoints;
+  slot.plot = titleArg;
   slot.chro = std::move(trace);
   m_GraphTraces[m_nTraces] = slot.chro.get();
 

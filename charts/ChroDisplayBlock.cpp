@@ -1,6 +1,7 @@
 #include "charts/ChroDisplayBlock.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/afx/CArchive.h"
@@ -53,6 +54,9 @@ void ChroDisplayBlock::SetFixedDetectionOptions() {
 void ChroDisplayBlock::Store(CArchive& ar) const {
   BYTE block[kStoredSize] = {};
   std::memcpy(block, this, kCopiedSize);
+  // Reserved words are written as 0, whatever a loaded block held there.
+  std::memset(block + offsetof(ChroDisplayBlock, m_nReserved132), 0, sizeof m_nReserved132);
+  std::memset(block + offsetof(ChroDisplayBlock, m_nReserved156), 0, sizeof m_nReserved156);
   ar.Write(block, kStoredSize);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/rawfile/CFilter.h"
 #include "platform/rawfile/PeakRecords.h"
 
+class CMapNormDlg;
 class CRawfile;
 class CTR_FilterStruct;
 class CVirtualData;
@@ -202,6 +203,12 @@ public:
   void SetFixed(double value);
   // Frees the tables; the next drawing rebuilds them.
   void Clear();
+
+  // The Normalization option page: filled from the display with the
+  // preview copy it draws, and read back (a new base-peak choice rebuilds
+  // the tables).
+  void FillNormDialog(CMapNormDlg& page, CchroMapReport* preview) const;
+  void ReadNormDlg(const CMapNormDlg& page);
 
 private:
   // What a column fill makes of the intensities taken into one band.

@@ -4,6 +4,7 @@
 
 #include "charts/CchroDisplay.h"
 #include "dialogs/CPeakLabelSheet.h"
+#include "dialogs/ChroRangesPageParts.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CVirtualMS.h"
 #include "platform/registry/QuarrionDefaults.h"
@@ -206,6 +207,16 @@ bool CChroRangeSheet::PlotChanged(CChroTraceInfo& block, CchroData& trace) {
 
 bool CChroRangeSheet::Ticked(int i) const { return m_RangesPage.IsPlotTicked(i); }
 
+int CChroRangeSheet::AppliedOperator(const CChroTraceInfo& block) {
+  CRawfile* file = nullptr;
+  if (!block.m_sRawFile.IsEmpty()) {
+    if (m_pFiles) file = m_pFiles->GetOpenFile(block.m_sRawFile);
+    if (file == nullptr) file = m_OwnFiles.GetOpenFile(block.m_sRawFile);
+  }
+  if (file && file->SetVirtualDataObject(block.m_DetectorType, block.m_nControllerNumber) == nullptr) file = nullptr;
+  return ChroRangesPageParts::ChannelCount(file, block.m_DetectorType) == 1 ? 0 : block.m_nOperator;
+}
+
 void CChroRangeSheet::ApplyToDisplay() {
   if (m_pDisplay == nullptr) return;
   CchroDisplay& display = *m_pDisplay;
@@ -266,7 +277,8 @@ void CChroRangeSheet::ApplyToDisplay() {
         display.SetYAxisName(slot, label.name);
         display.NameFromDetectorType(slot, label.nameFromDetector);
         display.SetPercentYScale(slot, label.absolute ? 0 : 1);
-        if (block.m_DetectorType != PDA_DEVICE) display.EnablePurity(slot, 0);
+        // Purity flags belong to the display's slots, as its purity settings set them.
+        if (block.m_DetectorType != PDA_DEVICE) display.EnablePurity(i, 0);
         if (firstAbsolute < 0) firstAbsolute = label.absolute;
         else if (firstAbsolute != label.absolute) mixedScales = true;
         --slot;
@@ -277,10 +289,14 @@ void CChroRangeSheet::ApplyToDisplay() {
       disabled[static_cast<size_t>(i)] = true;
     }
 
+    // A trace whose operator changes (its own detector may have a single
+    // channel) loses the peaks detected for the old combination.
+    const int op = AppliedOperator(block);
+    if (op != trace.GetOperator()) changed = true;
     trace.EnableTrace(block.m_bEnabled);
     trace.SetTraceType(block.m_TraceType);
     trace.SetTraceType2(block.m_TraceType2);
-    trace.SetOperator(m_RangesPage.m_nChannelCount == 1 ? 0 : block.m_nOperator);
+    trace.SetOperator(op);
     trace.SetFragmentMass(block.m_dFragmentMass);
     trace.SetTraceDelay(static_cast<float>(block.m_dDelay));
     trace.SetScaleVal(block.m_dScale);

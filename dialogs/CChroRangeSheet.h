@@ -51,6 +51,9 @@ public:
   // The file of a path: the host's open one, else opened in the sheet's
   // own manager; null when there is none.
   CRawfile* FindPlotFile(const CString& path);
+  // The operator a plot's trace takes: none when its own detector has a
+  // single channel, else the block's.
+  int AppliedOperator(const CChroTraceInfo& block);
   // The filter mass precision of a file's mass-spectrometer stream, else
   // `fallback`.
   static int FilterMassPrecision(CRawfile* file, int fallback);

@@ -76,14 +76,15 @@ void CChroRangesPage::FillDetectorCombo(int plot, bool reset) {
   ListDetectors(file, plot);
 }
 
-void CChroRangesPage::CountChannels(CRawfile* file) {
-  m_nChannelCount = 0;
-  if (file == nullptr || ReadsSpectra(m_DetectorType) || m_DetectorType == NO_DEVICE) return;
+int ChroRangesPageParts::ChannelCount(CRawfile* file, VirtualDeviceType device) {
+  if (file == nullptr || ReadsSpectra(device) || device == NO_DEVICE) return 0;
   const runheader& header = file->GetRunHeader();
-  if (header.firstScan == 0 && header.lastScan == 0) return;
+  if (header.firstScan == 0 && header.lastScan == 0) return 0;
   _vx_uv_scan_index index{};
-  if (file->GetUVScanIndex(index, header.firstScan)) m_nChannelCount = index.numChannels;
+  return file->GetUVScanIndex(index, header.firstScan) ? index.numChannels : 0;
 }
+
+void CChroRangesPage::CountChannels(CRawfile* file) { m_nChannelCount = ChannelCount(file, m_DetectorType); }
 
 std::vector<CString> CChroRangesPage::ChannelLabels(int plot) const {
   std::vector<CString> labels;

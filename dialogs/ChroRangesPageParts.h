@@ -7,6 +7,8 @@
 #include "platform/afx/CString.h"
 #include "platform/rawfile/RawTypes.h"
 
+class CRawfile;
+
 namespace ChroRangesPageParts {
 
 enum Column { kTypeColumn, kRangeColumn, kFilterColumn, kDelayColumn, kScaleColumn, kFileColumn };
@@ -41,6 +43,11 @@ inline bool IsTotalType(int type) { return type == TRACE_TIC || type == TRACE_TO
 inline bool IsRangeListType(int type) { return type == TRACE_MASS_RANGE || type == TRACE_WAVELENGTH_RANGE; }
 
 inline bool ReadsSpectra(VirtualDeviceType device) { return device == MS_DEVICE || device == PDA_DEVICE; }
+
+// The channels of a channel detector's stream, read from its first scan
+// (the file's current stream, which the caller selects); 0 for a detector
+// that reads spectra, for none and for a file without scans.
+int ChannelCount(CRawfile* file, VirtualDeviceType device);
 
 // A detector entry's item data: its type and controller number.
 inline DWORD_PTR DetectorData(VirtualDeviceType type, int number) { return static_cast<DWORD_PTR>(type * 100 + number); }

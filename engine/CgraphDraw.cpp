@@ -349,8 +349,11 @@ void Cgraph::YAxisRange(const Pass& pass, int k, int i, double* low, double* hig
       *low = s.low / a;
       *high = s.high / a;
     } else {
-      *low = s.low / lv.abs;
-      *high = s.high / lv.abs;
+      // Traces not scaled the same are each drawn against their own base:
+      // the axis reads percent of that base, not of the largest trace's.
+      const double a = s.absBase != 0.0 ? s.absBase : lv.abs;
+      *low = s.low / a;
+      *high = s.high / a;
       *labelEnd = 1;
     }
     *low = SnapPercent(*low * 100.0);

@@ -29,6 +29,12 @@ CpeaksTrace& CpeaksTrace::operator=(const CpeaksTrace& other) {
   m_pAnnotation = other.m_pAnnotation;
   m_pDetectedAnnotation = other.m_pDetectedAnnotation;
   m_labelling.labelX = other.m_labelling.labelX;
+  // The extra line and the mass label offset too, so that a copy labels as
+  // its original does.
+  m_labelling.extraLabel = other.m_labelling.extraLabel;
+  m_labelling.extraMode = other.m_labelling.extraMode;
+  m_labelling.extraReference = other.m_labelling.extraReference;
+  m_labelling.massLabelOffset = other.m_labelling.massLabelOffset;
   m_labelling.scanNumber = other.m_labelling.scanNumber;
   m_labelling.basePeak = other.m_labelling.basePeak;
   m_labelling.decimals = other.m_labelling.decimals;

@@ -35,8 +35,9 @@ public:
   ~CpeaksTrace() override = default;
   CpeaksTrace(const CpeaksTrace&) = delete;
   // Copies the records and the window, the annotations and the labelling
-  // options of the record labels (not the label stream, the composition
-  // options, the extra label or the Ctrace state).
+  // options of the record labels with the extra line and the mass label
+  // offset (not the label stream, the composition options or the Ctrace
+  // state).
   CpeaksTrace& operator=(const CpeaksTrace& other);
 
   // The window xFrom..xTo (xTo below xFrom taken as xFrom) and the second

@@ -334,7 +334,12 @@ void CtextLabel::Placement::WriteText(const Label& label, const Box& box, int cx
     if (i < firstBracket && firstBracket < n) yb += static_cast<int>(m_lh * 0.25);
     CString line = label.lines[static_cast<size_t>(i)];
     if (IsFormulaLine(label, static_cast<size_t>(i))) {
-      WriteFormula(line, cx - W0 / 2, yb, centre, false);
+      // A centred formula line starts half the room it leaves in the widest
+      // line right of the left edge; the writer is given no width, so the
+      // line is never wrapped.
+      const int left = cx - W0 / 2;
+      const int start = centre ? left + (W0 - widths[static_cast<size_t>(i)]) / 2 : left;
+      WriteFormula(line, start, yb, false, false);
       m_dc->SetTextAlign(align);
     } else {
       m_dc->TextOut(x, yb, line);

@@ -15,7 +15,9 @@ bool SchemaAtLeast(UINT stored, UINT schema) { return stored != kNoSchema && sto
 
 UINT DisplaySchema(CArchive& ar, const CRuntimeClass* displayClass) {
   if (ar.IsStoring()) return displayClass->GetStoredSchema();
-  return ar.GetObjectSchema();
+  // No class record read by the caller: the form this code writes.
+  const UINT stored = ar.GetObjectSchema();
+  return stored == kNoSchema ? displayClass->GetStoredSchema() : stored;
 }
 
 void SerializeReportClass(CArchive& ar, const CRuntimeClass* reportClass, UINT displaySchema) {

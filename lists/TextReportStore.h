@@ -13,7 +13,7 @@ namespace textstore {
 
 // The schema the display was stored with: its own when storing; when
 // loading, the archive's object schema (read before anything else consumes
-// it; (UINT)-1 when none was read).
+// it), or the display's own when no class record was read.
 UINT DisplaySchema(CArchive& ar, const CRuntimeClass* displayClass);
 // Storing: writes the report's class record. Loading: reads it when the
 // display's stored schema is 1 or more (it then gives the report's schema).

@@ -1,5 +1,6 @@
 #include "module/PreviewWindowClasses.h"
 
+#include "dialogs/C3dPreview.h"
 #include "dialogs/CChroPreview.h"
 #include "dialogs/CGridPreview.h"
 #include "dialogs/CRectPreview.h"
@@ -22,7 +23,7 @@ LRESULT PendingPreviewWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
   static const std::array<PreviewWindowClass, 6> classes{{
-      {L"C3dPreview", PendingPreviewWndProc},
+      {L"C3dPreview", &C3dPreview::WindowProcedure},
       {L"CChroPreview", &CChroPreview::WindowProcedure},
       {L"CSpecPreview", &CSpecPreview::WindowProcedure},
       {L"CMassListPreview", PendingPreviewWndProc},

@@ -18,7 +18,7 @@ CString CTR_DoubleEditCtrl::Format(double value) const {
 
 bool CTR_DoubleEditCtrl::Parse(const CString& text, double& value) const {
   double v = 0.0;
-  if (!NumberText::ParseDouble(text, v)) return false;
+  if (m_min > m_max || !NumberText::ParseDouble(text, v)) return false;
   const double slack = 0.5 * std::pow(10.0, -static_cast<double>(m_nDecimals));
   if (v < m_min - slack || v > m_max + slack) return false;
   value = std::clamp(v, m_min, m_max);

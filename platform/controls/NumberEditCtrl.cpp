@@ -6,8 +6,9 @@
 
 template <class T>
 void NumberEditCtrl<T>::SetLimits(T minimum, T maximum, UINT width) {
-  m_min = std::min(minimum, maximum);
-  m_max = std::max(minimum, maximum);
+  // Kept as given: reversed limits leave no value that passes them.
+  m_min = minimum;
+  m_max = maximum;
   m_nWidth = width;
 }
 
@@ -51,7 +52,7 @@ BOOL NumberEditCtrl<T>::Validate(int nFlags) {
 template <class T>
 BOOL NumberEditCtrl<T>::SpinAdjust(NMHDR* pNMHDR, T step, T* value) {
   const auto* change = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-  if (!change || !value || change->iDelta == 0) return FALSE;
+  if (!change || !value || change->iDelta == 0 || m_min > m_max) return FALSE;
   T current = *value;
   Read(current);
   // Stepped in a wider type, so that a step past the int range stops at the limit.

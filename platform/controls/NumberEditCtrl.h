@@ -1,7 +1,9 @@
 // What the raw-file library's number edits share: a value of type T within
 // limits, shown in the edit, read back and checked, moved by up-down arrows.
-// A text the user has not changed keeps the exact value it shows.  The
-// derived edit says how its numbers are written and read.
+// A text the user has not changed keeps the exact value it shows.  Limits
+// are kept as given: an edit whose minimum lies above its maximum accepts no
+// value and its arrows do not move it.  The derived edit says how its
+// numbers are written and read.
 #pragma once
 
 #include "platform/afx/CEdit.h"

@@ -7,6 +7,9 @@
 
 #include "ChroReportTesting.h"
 #include "support/ChroRuns.h"
+#include "support/RawFixture.h"
+#include "data/CRawFileManager.h"
+#include "platform/rawfile/CRawfile.h"
 #include "tests/dialogs/ChroOptionPages.h"
 
 namespace {
@@ -87,4 +90,42 @@ TEST_F(CchroDisplayOptions, PuritySettingsForEveryTrace) {
     d.cancel();
   });
   display.ActionsPeakPuritySettings();
+}
+
+TEST_F(CchroDisplayOptions, EachTracesAxisNameStaysItsOwnThroughTheAxisPage) {
+  // An MS trace and a PDA trace below it, absolute and named from their
+  // detectors: the MS trace owns the upper y-axis slot (1).
+  rawfixture::TempDir dir;
+  const std::wstring path = dir.File(L"run.rawdb");
+  ASSERT_TRUE(rawfixture::WriteStandardRun(path));
+  CRawFileManager files;
+  CRawfile* file = files.Open(path.c_str());
+  ASSERT_NE(file, nullptr);
+  const VirtualDeviceType devices[2] = {MS_DEVICE, PDA_DEVICE};
+  const ChroTraceTypes types[2] = {TRACE_TIC, TRACE_TOTAL_SCAN};
+  for (int i = 0; i < 2; ++i) {
+    display.Show(i);
+    CDataObj object(file, devices[i], types[i], 1);
+    display.SetTheDataObjToPlot(object, i);
+    display[i]->SetTraceType(types[i]);
+    display.SetPercentYScale(i, 0);
+    display.NameFromDetectorType(i, 1);
+  }
+  display.SetGlobalYAxisLabel(0);
+  ScriptedUser user;
+  user.ExpectCaption(L"Display Options", [](D& d) {
+    d.page(3);
+    EXPECT_EQ(d.text(IDC_CHRO_AXIS_PLOT), CString(L"1")) << "the top plot, the MS trace";
+    d.click(IDC_CHRO_AXIS_CUSTOM);
+    EXPECT_EQ(d.text(IDC_AXIS_Y_NAME), CString(L"Counts"));
+    d.spin(IDC_CHRO_AXIS_PLOT_SPIN, -1);
+    EXPECT_EQ(d.text(IDC_CHRO_AXIS_PLOT), CString(L"2"));
+    d.click(IDC_CHRO_AXIS_CUSTOM);
+    EXPECT_EQ(d.text(IDC_AXIS_Y_NAME), CString(L"mAU"));
+    d.ok();
+  });
+  EXPECT_EQ(display.Options(), 1);
+  EXPECT_EQ(display.NameFromDetectorType(1), 0);
+  EXPECT_EQ(display.GetYAxisName(1), CString(L"Counts")) << "the MS trace's slot";
+  EXPECT_EQ(display.GetYAxisName(0), CString(L"mAU")) << "the PDA trace's slot";
 }

@@ -226,6 +226,34 @@ TEST(CchroReport, DetectedAndPurityMarkersComeFromTheContainers) {
   ASSERT_EQ(report.m_PeakLabels.Labels().size(), 2u);  // purity results are not labelled
 }
 
+TEST(CchroReport, PurityAndColoursFollowTheDisplaysSlotNotThePosition) {
+  // Slot 0 is empty: the trace of slot 1 is the report's first.
+  BindingReport report;
+  report.SetLabelling(0, 2, 0, 0, 0, 0, 1, 3.5, 0, 0.0, 0);
+  report.SetColors(0xFFFFFF, 0x000010, 0x000020, 0x000030, 0x000040, 0x000050, 0x000060, 0x000070, 0x000080);
+  CGenericPeakData peaks, purity;
+  _peak_info r = PeakRecord(4.0, 5.0, 6.0, 900.0);
+  r.m_dPurity = 0.5;
+  peaks.AddAutoPeak(new CPeak(r));
+  purity.AddAutoPeak(new CPeak(r));
+  auto chro = MakeChro();
+  report.InitialiseReport(8, 0, 0, SMOOTHING_BOXCAR, 7);
+  report.AddTrace(chro.get(), 0.0, 0, &peaks, 1, &purity, 1, 0, 1, nullptr, 0, 2, nullptr);
+  report.EnablePurity(1, 1);
+  report.BindOptionsToTraces();
+  EXPECT_EQ(Markers(report.m_PurityMarkers).size(), 1u);
+  ASSERT_EQ(report.m_PeakLabels.Labels().size(), 1u);
+  EXPECT_EQ(Lines(report.m_PeakLabels.Labels()[0]), (std::vector<std::wstring>{L"Peak Purity: 500"}));
+  EXPECT_EQ(report.GetTrace(0)->GetColor(), 0x000020u) << "plot colour 2";
+
+  // The flag of slot 0 is not the trace's.
+  report.EnablePurity(1, 0);
+  report.EnablePurity(0, 1);
+  report.BindOptionsToTraces();
+  EXPECT_TRUE(Markers(report.m_PurityMarkers).empty());
+  EXPECT_TRUE(report.m_PeakLabels.IsEmpty());
+}
+
 TEST(CchroReport, LabelSpaceAboveTheTraces) {
   struct Case {
     const char* what;
@@ -540,6 +568,25 @@ TEST(CchroReport, StoredSettingsBlockRoundTrips) {
     EXPECT_TRUE(loaded.ComponentNamesAllowed());
     EXPECT_EQ(loaded.m_Settings.rangeHigh, 9.0);
   }
+}
+
+TEST(CchroReport, ReservedWordsOfTheBlockAreStoredAsZero) {
+  TestReport report;
+  Bytes bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+  const size_t block = bytes.size() - 256;
+  const int32_t poked[2] = {0x01020304, -9};
+  std::memcpy(bytes.data() + block + 4, &poked[0], 4);
+  std::memcpy(bytes.data() + block + 116, &poked[1], 4);
+  TestReport loaded;
+  Load(loaded, bytes, 2);
+  const Bytes again = StoreToBytes([&](CArchive& ar) { loaded.Serialize(ar); });
+  ASSERT_EQ(again.size(), bytes.size());
+  const Bytes zero(4, 0);
+  EXPECT_EQ(Bytes(again.begin() + static_cast<long>(block) + 4, again.begin() + static_cast<long>(block) + 8), zero);
+  EXPECT_EQ(Bytes(again.begin() + static_cast<long>(block) + 116, again.begin() + static_cast<long>(block) + 120),
+            zero);
+  EXPECT_EQ(Bytes(again.begin(), again.begin() + static_cast<long>(block) + 4),
+            Bytes(bytes.begin(), bytes.begin() + static_cast<long>(block) + 4));
 }
 
 TEST(CchroReport, SchemaZeroHasNoPageRecord) {

@@ -146,6 +146,17 @@ TEST(ChroDisplayBlock, LoadSetsTheFixedOptionsAndIgnoresTheTail) {
   for (size_t i = 176; i < 280; ++i) EXPECT_EQ(again[i], 0) << "tail byte " << i;
 }
 
+TEST(ChroDisplayBlock, ReservedWordsAreStoredAsZero) {
+  Bytes b = Stored(ChroDisplayBlock());
+  Put<int32_t>(b, 132, 0x11223344);
+  Put<int32_t>(b, 156, -7);
+  const Bytes again = Stored(Loaded(b, 4));
+  EXPECT_EQ(At<int32_t>(again, 132), 0);
+  EXPECT_EQ(At<int32_t>(again, 156), 0);
+  EXPECT_EQ(At<double>(again, 136), 0.01) << "the neighbours stay";
+  EXPECT_EQ(At<double>(again, 160), 500.0);
+}
+
 TEST(ChroDisplayBlock, ShortBlockIsRefused) {
   const Bytes b(279, 0);
   EXPECT_EQ(CauseOf<CArchiveException>([&] { Loaded(b, 4); }), CArchiveException::endOfFile);

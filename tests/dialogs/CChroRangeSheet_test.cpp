@@ -156,6 +156,32 @@ TEST_F(ChroRangeSheetTest, AnUnchangedPlotKeepsItsPeaksAndAnEmptiedMassRangeTake
   EXPECT_EQ(ranges.ranges[0].high, 1000.0);
 }
 
+TEST_F(ChroRangeSheetTest, EachPlotKeepsTheOperatorItsOwnDetectorAllows) {
+  // An MS "TIC - base peak" plot and a one-channel analog plot, current,
+  // that was given an operator: only the analog plot loses it, with the
+  // peaks detected for the difference.
+  Plot(0, MS_DEVICE, TRACE_TIC);
+  m_display[0]->SetOperator(CchroData::OperatorMinus);
+  m_display[0]->SetTraceType2(TRACE_BASE_PEAK);
+  m_display[0]->SetGenericPeakData(new CGenericPeakData);
+  Plot(1, ANALOG_DEVICE, ANALOG_CHANNEL_1);
+  m_display[1]->SetOperator(CchroData::OperatorMinus);
+  m_display[1]->SetGenericPeakData(new CGenericPeakData);
+  m_display.SetHighLight(1);
+  CChroRangeSheet sheet(4747, &m_display, &m_files, 0, 1);
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    EXPECT_EQ(d.listSelection(IDC_RANGES_PLOTS), 1) << "the analog plot is current";
+    d.ok();
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(m_display[0]->GetOperator(), CchroData::OperatorMinus);
+  EXPECT_EQ(m_display[0]->GetTraceType2(), TRACE_BASE_PEAK);
+  EXPECT_NE(m_display[0]->GetGenericPeakData(), nullptr) << "unchanged: its peaks stay";
+  EXPECT_EQ(m_display[1]->GetOperator(), CchroData::OperatorNone);
+  EXPECT_EQ(m_display[1]->GetGenericPeakData(), nullptr) << "its operator changed: the old peaks go";
+}
+
 TEST_F(ChroRangeSheetTest, CancelAppliesNothing) {
   MassPlot(0, 100.0, 200.0);
   CChroRangeSheet sheet(4747, &m_display, &m_files, 0, 1);

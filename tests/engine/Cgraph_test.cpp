@@ -173,6 +173,25 @@ TEST_F(GraphTest, APercentAxisEndNearAWholeNumberIsRounded) {
   EXPECT_EQ(high, 99.99999999);
 }
 
+TEST_F(GraphTest, StackedTracesNotScaledTheSameReadPercentOfTheirOwnBase) {
+  // A trace a thousand times lower than the other, each drawn from 0 to 100
+  // percent of its own base, in the page's percent window or fixed.
+  for (const Ctrace::NormalMode mode : {Ctrace::PercentOfBase, Ctrace::FixedRange}) {
+    SCOPED_TRACE(mode);
+    Use(2, RECT{0, 0, 400, 300});
+    traces[0].SetData(100.0, 0.0);
+    traces[1].SetData(100000.0, 0.0);
+    traces[0].SetScalingMode(mode, 0.0, 100.0);
+    traces[1].SetScalingMode(mode, 0.0, mode == Ctrace::FixedRange ? 100000.0 : 100.0);
+    graph.SetTracesScaledSame(0);
+    RecordingWithFont out(font);
+    graph.Draw(&out);
+    int tops = 0;
+    for (const auto& t : recorded::Texts(out)) tops += t.text == L"100" ? 1 : 0;
+    EXPECT_EQ(tops, 2) << "each axis ends at 100";
+  }
+}
+
 TEST_F(GraphTest, TracesScaledTheSameShareTheFirstTracesPercentsOfTheLargestValue) {
   Use(2, RECT{0, 0, 400, 300});
   traces[0].SetData(100.0, 0.0);

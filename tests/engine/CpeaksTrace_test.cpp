@@ -150,9 +150,10 @@ TEST(CpeaksTrace, AssignmentCopiesTheRecordLabellingButNotTheStreamOrComposition
   EXPECT_EQ(b.m_labelling.width, 1);
   EXPECT_EQ(b.m_labelling.massDecimals, 4);
   EXPECT_EQ(b.m_labelling.labelX, 0);
-  EXPECT_EQ(b.m_labelling.extraLabel, 0) << "the extra label is not copied";
-  EXPECT_EQ(b.m_labelling.extraMode, 0);
-  EXPECT_EQ(b.m_labelling.massLabelOffset, 0.0);
+  EXPECT_EQ(b.m_labelling.extraLabel, 1) << "a copy labels as the original does";
+  EXPECT_EQ(b.m_labelling.extraMode, 1);
+  EXPECT_EQ(b.m_labelling.extraReference, 100.0);
+  EXPECT_EQ(b.m_labelling.massLabelOffset, 1.5);
   EXPECT_EQ(b.m_pLabelStream, nullptr);
   EXPECT_EQ(b.m_elemComp.count, 0);
   EXPECT_EQ(isotopes.COMP_GetKeepBest(), 3) << "SetElemCompLabelling trims the engine";

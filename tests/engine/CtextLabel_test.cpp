@@ -321,6 +321,31 @@ TEST_F(CtextLabelDraw, FormulaLinesUseTheFormulaWriterUntilStored) {
   EXPECT_EQ(texts[0].text, L"C6H6");
 }
 
+TEST_F(CtextLabelDraw, ACentredFormulaLineStartsInsideItsBox) {
+  // One line: the box is as wide as the line, so centred and left-aligned
+  // lines start at the same place; a shorter formula line under a wider
+  // plain one starts half the difference further right.
+  labels.SetMaxShift(0);
+  const auto firstRunX = [&](L::TextAlign align, std::vector<CString> lines, bool* formula) {
+    labels.Clear();
+    boxes.Clear();
+    labels.Add(lines.data(), static_cast<int>(lines.size()), 200, 100, 1.0, L::xCentre, L::yBottom, align, 0, 0,
+               0, 20.0, 10.0, 0, 0.0, 0.0, 0, formula, nullptr, &kKeys[0]);
+    RecordingWithFont out(font);
+    labels.Draw(&out);
+    // The formula line is the last; its first run follows the plain lines.
+    const auto texts = recorded::Texts(out);
+    const size_t plain = lines.size() - 1;
+    return texts.size() > plain ? texts[plain].x : -1;
+  };
+  bool one[1] = {true};
+  const int left = firstRunX(L::alignLeft, {L"C6H6"}, one);
+  EXPECT_EQ(firstRunX(L::alignCentre, {L"C6H6"}, one), left);
+  bool second[2] = {false, true};
+  const int wide = firstRunX(L::alignLeft, {L"abcdefgh", L"CO"}, second);
+  EXPECT_EQ(firstRunX(L::alignCentre, {L"abcdefgh", L"CO"}, second), wide + (8 - 2) * 10 / 2);
+}
+
 TEST_F(CtextLabelDraw, TurnedLabelsReadUpwards) {
   labels.SetMaxShift(0);
   labels.SetRotate(1, &font);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "TextDisplayTesting.h"
+#include "support/ArchiveTesting.h"
 #include "lists/CRunHeaderDisplay.h"
 #include "lists/CScanHeaderDisplay.h"
 #include "lists/CScanTypeDisplay.h"
@@ -142,4 +143,15 @@ TEST_F(TextDisplays, HeadingTimesUseTheRetentionTimePrecision) {
   const Drawing drawing = Draw(display);
   EXPECT_EQ(FirstTexts(drawing, 5), (std::vector<std::wstring>{L"RUN", L"#", L"1", L"RT:", L"0.500"}));
   EXPECT_NE(Export(display).find(L"Scan Start Time (min):\t          0.500\r\n"), std::wstring::npos);
+}
+
+TEST_F(TextDisplays, SerializeWithoutAnObjectRecordReadsBackWhatItWrote) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    const auto display = kind.make();
+    const Bytes bytes = StoreToBytes([&](CArchive& ar) { display->Serialize(ar); });
+    const auto loaded = kind.make();
+    EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) { loaded->Serialize(ar); }), 0u) << "every byte read";
+    EXPECT_EQ(StoreToBytes([&](CArchive& ar) { loaded->Serialize(ar); }), bytes);
+  }
 }
