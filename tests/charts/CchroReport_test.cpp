@@ -333,6 +333,29 @@ TEST(CchroReport, FixedScalesAreLockedOnlyWhileDrawing) {
   EXPECT_DOUBLE_EQ(trace->GetBase(), 1010.0);  // unlocked again: the data maximum
 }
 
+TEST(CchroReport, EachOfTwoPlotsReadsZeroToOneHundredOfItsOwnBase) {
+  // Two plots, the lower one about a thousand times lower, whole and with
+  // the time range split in two.
+  for (const int split : {0, 1}) {
+    SCOPED_TRACE(split);
+    TestReport report;
+    report.SetRect(RECT{0, 0, 800, 600});
+    report.SetRange(0.0, 10.0);
+    report.SetSplits(split, 2);
+    auto high = MakeChro(TRACE_TIC, 1001, 100000.0);
+    auto low = MakeChro(TRACE_TIC, 1001, 100.0);
+    report.InitialiseReport(8, 0, 0, SMOOTHING_BOXCAR, 7);
+    report.AddTrace(high.get(), 0.0, 0, nullptr, 0, nullptr, 0, 0, 0, nullptr, 0, 2, nullptr);
+    report.AddTrace(low.get(), 0.0, 0, nullptr, 0, nullptr, 0, 0, 1, nullptr, 0, 2, nullptr);
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create());
+    report.Draw(&dc);
+    int tops = 0;
+    for (const auto& t : recorded::Texts(dc)) tops += t.text == L"100" ? 1 : 0;
+    EXPECT_EQ(tops, split ? 4 : 2) << "every plot's axis, in every strip, ends at 100";
+  }
+}
+
 TEST(CchroReport, NormalisationModesGiveTheTracesTheirBaseModes) {
   struct Case {
     CchroReport::NormMode mode;
