@@ -200,21 +200,54 @@ std::vector<double> ExtendLinearly(const std::vector<double>& y, size_t pad) {
   return out;
 }
 
+// Blocks whose medians give the trend of a signal.
+constexpr size_t kTrendBlocks = 16;
+
+// The straight line (value at point 0 and slope per point) through the
+// medians of kTrendBlocks consecutive blocks of y, by the median of the
+// slopes between the blocks: peaks and dips that fill a few blocks do not
+// tilt it.  Level for fewer than two points a block.
+std::pair<double, double> Trend(const std::vector<double>& y) {
+  const size_t n = y.size();
+  if (n < 2 * kTrendBlocks) return {0.0, 0.0};
+  double centre[kTrendBlocks], level[kTrendBlocks];
+  std::vector<double> block;
+  for (size_t k = 0; k < kTrendBlocks; ++k) {
+    const size_t first = k * n / kTrendBlocks, last = (k + 1) * n / kTrendBlocks;
+    block.assign(y.begin() + static_cast<std::ptrdiff_t>(first), y.begin() + static_cast<std::ptrdiff_t>(last));
+    centre[k] = 0.5 * static_cast<double>(first + last - 1);
+    level[k] = MedianInPlace(block);
+  }
+  std::vector<double> slopes;
+  for (size_t j = 0; j < kTrendBlocks; ++j) {
+    for (size_t k = j + 1; k < kTrendBlocks; ++k) slopes.push_back((level[k] - level[j]) / (centre[k] - centre[j]));
+  }
+  const double slope = MedianInPlace(slopes);
+  std::vector<double> offsets(kTrendBlocks);
+  for (size_t k = 0; k < kTrendBlocks; ++k) offsets[k] = level[k] - slope * centre[k];
+  return {MedianInPlace(offsets), slope};
+}
+
 }  // namespace
 
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   if (y.empty()) return {};
   window = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(window, 1)), 1, 2 * y.size() + 1));
   const size_t pad = static_cast<size_t>(window);
-  std::vector<double> wide = ExtendLinearly(y, pad);
+  // The filters work on y less its trend: a flat window under a slope loses
+  // the slope beside a dip or a peak.
+  const auto [level, slope] = Trend(y);
+  std::vector<double> wide(y.size());
+  for (size_t i = 0; i < y.size(); ++i) wide[i] = y[i] - (level + slope * static_cast<double>(i));
+  wide = ExtendLinearly(wide, pad);
   const size_t size = wide.size();
-  // Closing (maximum, then minimum) and opening (minimum, then maximum); the
-  // two minima in a row are one minimum over a window of twice the reach.
+  // Opening (minimum, then maximum) and closing (maximum, then minimum); the
+  // two maxima in a row are one maximum over a window of twice the reach.
   const int twice = static_cast<int>(std::min<size_t>(4 * static_cast<size_t>(window / 2) + 1, INT_MAX));
   Scratch scratch;
-  RollingExtreme<Larger>(wide.data(), size, window, scratch);
-  RollingExtreme<Smaller>(wide.data(), size, twice, scratch);
-  RollingExtreme<Larger>(wide.data(), size, window, scratch);
+  RollingExtreme<Smaller>(wide.data(), size, window, scratch);
+  RollingExtreme<Larger>(wide.data(), size, twice, scratch);
+  RollingExtreme<Smaller>(wide.data(), size, window, scratch);
   std::vector<double> base(y.size());
   if (window <= 1 || size < 2) {
     std::copy(wide.begin() + static_cast<std::ptrdiff_t>(pad), wide.begin() + static_cast<std::ptrdiff_t>(pad + y.size()),
@@ -224,6 +257,7 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
     RunningSums(wide.data(), size);
     AverageFromSums(wide.data(), size, window, pad, pad + y.size(), base.data());
   }
+  for (size_t i = 0; i < y.size(); ++i) base[i] += level + slope * static_cast<double>(i);
   std::vector<double>& above = wide;
   above.resize(y.size());
   for (size_t i = 0; i < y.size(); ++i) above[i] = y[i] - base[i];

@@ -12,12 +12,15 @@ std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points);
 // Smallest and largest value within the window around each point.
 std::vector<double> RollingMinimum(const std::vector<double>& y, int window);
 std::vector<double> RollingMaximum(const std::vector<double>& y, int window);
-// A baseline under the peaks: y is closed and then opened with the window
-// (morphological filters that keep straight lines: the closing fills dips
-// narrower than the window, the opening removes peaks narrower than it),
-// smoothed over the window and raised by the median of what lies above it, so
-// that it runs through the middle of the noise rather than under it.  The
-// ends are continued along straight lines so that slopes hold to the last point.
+// A baseline under the peaks: y less its straight trend (through the medians
+// of sixteen blocks) is opened and then closed with the window (the opening
+// removes each peak narrower than the window, however close its neighbours
+// stand, so the baseline stays under the signal between the peaks of a
+// cluster; the closing then fills dips narrower than it), smoothed over the
+// window, given back its trend and raised by the median of what lies above
+// it, so that it runs through the middle of the noise rather than under it.
+// The ends are continued along straight lines so that slopes hold to the
+// last point.
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window);
 // Makes a point count odd by adding one to an even count.
 int MakeOdd(int points);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/analysis/DetectorCommon.h"
+#include "platform/analysis/PeakWidthEstimator.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ struct SorrelState {
 class SorrelTimeline {
 public:
   SorrelTimeline(const ChroSignal& sig, const PeakDetectionInfo& info, const CCorvidEventList& events)
-      : m_sig(sig), m_info(info), m_events(events), m_dt(sig.SamplingInterval()) {}
+      : m_sig(sig), m_info(info), m_events(events), m_dt(sig.SamplingInterval()),
+        m_measuredWidth(EstimatePeakWidth(sig.intensity, sig.Size() / 4)) {}
 
   SorrelState At(double t) const {
     SorrelState s;
@@ -33,7 +35,7 @@ public:
     const double bunching = m_events.ValueAt(eCorvidBunching, t, m_info.m_nSmoothingPoints);
     const int bunch = bunching >= 1.0 && bunching < 1e6 ? static_cast<int>(bunching) : 1;
     s.smoothPoints = bunch >= 3 ? bunch : SmoothingForWidth(widthPoints);
-    s.baselineWindow = BaselineWindowForWidth(widthPoints);
+    s.baselineWindow = BaselineWindowForWidth(std::min(widthPoints, m_measuredWidth));
     s.threshold = m_events.ValueAt(eCorvidThreshold, t, m_info.m_dSorrelThreshold);
     s.areaReject = m_events.ValueAt(eCorvidAreaReject, t, m_info.m_dMinimumArea);
     s.negative = m_events.SwitchAt(eCorvidNegativePeaks, t, m_info.m_bSorrelNegativePeaks != 0);
@@ -61,6 +63,7 @@ private:
   const PeakDetectionInfo& m_info;
   const CCorvidEventList& m_events;
   const double m_dt;
+  const int m_measuredWidth;  // points at half height of the data's peaks
 };
 
 // The detection signal with each span's smoothing and window.
