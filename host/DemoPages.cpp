@@ -11,7 +11,7 @@ const std::vector<DemoPage>& DemoPages() {
       {"spectrum-report", 800, 600, DrawSpectrumReportPage},
       {"processed-spectrum", 1000, 700, DrawProcessedSpectrumPage},
       {"raw-spectrum-display", 1000, 700, DrawRawSpectrumDisplayPage},
-      {"grid", 1600, 1000, DrawGridPage, WriteGridTableText},
+      {"grid-arrays", 1600, 1000, DrawGridPage, WriteGridTableText},
       {"map", 1200, 900, DrawMapPage},
       {"structure", 800, 500, DrawStructurePage},
   };

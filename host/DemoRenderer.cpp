@@ -1,56 +1,36 @@
 #include "host/DemoRenderer.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "platform/afx/CMetaFileDC.h"
-#include "platform/afx/CRasterDC.h"
+#include "host/PageOutput.h"
 
 namespace {
 
-bool Fail(const std::string& what) {
-  std::fprintf(stderr, "kstrl-host: cannot write %s\n", what.c_str());
-  return false;
-}
-
-bool RenderPng(const DemoPage& page, const std::string& path) {
-  CRasterDC dc(page.width, page.height);
-  page.draw(dc);
-  return dc.SavePng(path) || Fail(path);
-}
-
-bool RenderPdf(const DemoPage& page, const std::string& path) {
-  CDC dc;
-  if (!dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr)) return Fail(path);
-  const std::wstring output = Utf8ToWide(path);
-  const DOCINFO info{sizeof(DOCINFO), L"kstrl demo", output.c_str(), nullptr, 0};
-  if (dc.StartDoc(&info) <= 0 || dc.StartPage() <= 0) return Fail(path);
-  // The page is laid out at 96 dpi; the printer draws it at its own size.
-  dc.SetMapMode(MM_ANISOTROPIC);
-  dc.SetWindowExt(96, 96);
-  dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
-  dc.SetViewportOrg(dc.GetDeviceCaps(LOGPIXELSX) / 2, dc.GetDeviceCaps(LOGPIXELSY) / 2);
-  page.draw(dc);
-  return (dc.EndPage() > 0 && dc.EndDoc() > 0) || Fail(path);
-}
-
-bool RenderSvg(const DemoPage& page, const std::string& path) {
-  CRasterDC reference(page.width, page.height);
-  CMetaFileDC mf;
-  if (!mf.CreateEnhanced(&reference, nullptr, nullptr, nullptr)) return Fail(path);
-  page.draw(mf);
-  HENHMETAFILE recording = mf.CloseEnhanced();
-  const bool ok = gdi::SaveSvg(reinterpret_cast<HMETAFILE>(recording), page.width, page.height, path);
-  DeleteEnhMetaFile(recording);
-  return ok || Fail(path);
+// A demo page draws at its own size in pixels; on paper it is scaled, whole
+// and undistorted, into the printable area of the page.
+PageDrawing FittedTo(const DemoPage& page, bool printed) {
+  return [&page, printed](CDC& dc, const RECT& area) {
+    if (printed) {
+      const double scale = std::min((area.right - area.left + 1) / static_cast<double>(page.width),
+                                    (area.bottom - area.top + 1) / static_cast<double>(page.height));
+      dc.SetMapMode(MM_ANISOTROPIC);
+      dc.SetWindowExt(page.width, page.height);
+      dc.SetViewportExt(static_cast<int>(page.width * scale), static_cast<int>(page.height * scale));
+      dc.SetViewportOrg(area.left, area.top);
+    }
+    page.draw(dc);
+  };
 }
 
 }  // namespace
 
 bool RenderDemoPage(const DemoPage& page, const std::string& directory) {
   const std::string base = directory + "/" + page.name;
-  const bool png = RenderPng(page, base + ".png");
-  const bool pdf = RenderPdf(page, base + ".pdf");
-  const bool svg = RenderSvg(page, base + ".svg");
-  const bool files = page.writeFiles == nullptr || page.writeFiles(directory) || Fail(directory + " files");
+  const bool png = WritePng(base + ".png", page.width, page.height, FittedTo(page, false));
+  const bool pdf = WritePdf(base + ".pdf", DefaultPrinterPage(), FittedTo(page, true));
+  const bool svg = WriteSvg(base + ".svg", page.width, page.height, FittedTo(page, false));
+  const bool files = page.writeFiles == nullptr || page.writeFiles(directory);
+  if (!files) std::fprintf(stderr, "kstrl-host: cannot write %s files\n", directory.c_str());
   return png && pdf && svg && files;
 }

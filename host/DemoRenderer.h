@@ -1,5 +1,5 @@
 // Renders a demo page on every back end: the screen (PNG), the printer
-// (PDF, the 96-dpi layout scaled to the printer's 600 dpi) and a recording
+// (PDF, the pixel layout scaled whole onto an A4 landscape page) and a recording
 // exported as SVG.
 #pragma once
 

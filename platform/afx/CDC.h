@@ -37,7 +37,8 @@ public:
   static CDC* FromHandle(HDC hdc);
 
   // Creation.  CreateDC(L"DISPLAY", ...) is a screen-sized raster context;
-  // any other driver is the PDF printer (printing flag set).
+  // any other driver is the PDF printer (printing flag set), on the paper a
+  // DEVMODE in initData names (A4 portrait without one).
   BOOL CreateDC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const void* initData);
   BOOL CreateCompatibleDC(CDC* dc);
   BOOL DeleteDC();

@@ -85,3 +85,29 @@ struct DOCINFOW {
   DWORD fwType;
 };
 using DOCINFO = DOCINFOW;
+
+// Printer settings handed to CreateDC: which fields are set, the paper's
+// orientation and size (a paper code, or its own width and length in tenths
+// of a millimetre, portrait).  The fields a printer driver keeps beyond
+// these are not modelled.
+struct DEVMODEW {
+  WORD dmSize;
+  DWORD dmFields;         // DM_ bits of the fields set
+  short dmOrientation;    // DMORIENT_PORTRAIT or DMORIENT_LANDSCAPE
+  short dmPaperSize;      // DMPAPER_ code; 0 with dmPaperWidth and dmPaperLength
+  short dmPaperLength;    // tenths of a millimetre
+  short dmPaperWidth;     // tenths of a millimetre
+};
+using DEVMODE = DEVMODEW;
+
+constexpr DWORD DM_ORIENTATION = 0x00000001;
+constexpr DWORD DM_PAPERSIZE = 0x00000002;
+constexpr DWORD DM_PAPERLENGTH = 0x00000004;
+constexpr DWORD DM_PAPERWIDTH = 0x00000008;
+constexpr short DMORIENT_PORTRAIT = 1;
+constexpr short DMORIENT_LANDSCAPE = 2;
+constexpr short DMPAPER_LETTER = 1;
+constexpr short DMPAPER_LEGAL = 5;
+constexpr short DMPAPER_A3 = 8;
+constexpr short DMPAPER_A4 = 9;
+constexpr short DMPAPER_A5 = 11;

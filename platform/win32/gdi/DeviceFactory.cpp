@@ -1,5 +1,7 @@
+#include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/afx/CString.h"
 #include "platform/win32/gdi/CairoBackend.h"
@@ -58,6 +60,39 @@ HMETAFILE CloseRecording(HDC hdc) {
   return h;
 }
 
+// The page of a printer in device units: A4 portrait unless the settings
+// name another paper or the landscape orientation.
+void PrinterPage(const void* initData, int& width, int& height) {
+  width = kPrinterWidth;
+  height = kPrinterHeight;
+  const auto* mode = static_cast<const DEVMODE*>(initData);
+  if (mode == nullptr) return;
+  int paperWidth = 2100, paperLength = 2970;  // tenths of a millimetre
+  if (mode->dmFields & DM_PAPERSIZE) {
+    switch (mode->dmPaperSize) {
+      case DMPAPER_LETTER:
+        paperWidth = 2159, paperLength = 2794;
+        break;
+      case DMPAPER_LEGAL:
+        paperWidth = 2159, paperLength = 3556;
+        break;
+      case DMPAPER_A3:
+        paperWidth = 2970, paperLength = 4200;
+        break;
+      case DMPAPER_A5:
+        paperWidth = 1480, paperLength = 2100;
+        break;
+      default:
+        break;
+    }
+  }
+  if ((mode->dmFields & DM_PAPERWIDTH) && mode->dmPaperWidth > 0) paperWidth = mode->dmPaperWidth;
+  if ((mode->dmFields & DM_PAPERLENGTH) && mode->dmPaperLength > 0) paperLength = mode->dmPaperLength;
+  width = static_cast<int>(std::lround(paperWidth * kPrinterDpi / 254.0));
+  height = static_cast<int>(std::lround(paperLength * kPrinterDpi / 254.0));
+  if ((mode->dmFields & DM_ORIENTATION) && mode->dmOrientation == DMORIENT_LANDSCAPE) std::swap(width, height);
+}
+
 }  // namespace
 
 HDC CreateRasterDC(int width, int height) {
@@ -88,12 +123,14 @@ using gdi::Device;
 
 HDC CreateCompatibleDC(HDC /*hdc*/) { return gdi::CreateRaster(Device::Kind::Memory, 1, 1); }
 
-HDC CreateDC(LPCWSTR driver, LPCWSTR /*device*/, LPCWSTR output, const void* /*initData*/) {
+HDC CreateDC(LPCWSTR driver, LPCWSTR /*device*/, LPCWSTR output, const void* initData) {
   if (driver && CString(driver).CompareNoCase(L"DISPLAY") == 0)
     return gdi::CreateRaster(Device::Kind::Display, kScreenWidth, kScreenHeight);
-  auto backend = gdi::CairoBackend::CreatePdf(kPrinterWidth, kPrinterHeight, kPrinterDpi);
+  int width = 0, height = 0;
+  gdi::PrinterPage(initData, width, height);
+  auto backend = gdi::CairoBackend::CreatePdf(width, height, kPrinterDpi);
   if (output) backend->SetDefaultOutput(WideToUtf8(output));
-  gdi::DeviceCaps caps{DT_RASPRINTER, kPrinterWidth, kPrinterHeight, kPrinterDpi, kPrinterDpi, 32};
+  gdi::DeviceCaps caps{DT_RASPRINTER, width, height, kPrinterDpi, kPrinterDpi, 32};
   return gdi::Adopt(std::make_unique<Device>(Device::Kind::Printer, caps, std::move(backend)));
 }
 

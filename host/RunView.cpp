@@ -1,0 +1,112 @@
+#include "host/RunView.h"
+
+#include "lists/CrawDisplaySet.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CFile.h"
+#include "platform/afx/CFileException.h"
+
+namespace {
+
+std::string Message(CException* e) {
+  const std::string text = e->GetErrorMessage().ToUtf8();
+  e->Delete();
+  return text;
+}
+
+// The start time of the scan with the most intense base peak of the run's
+// first mass spectrometer (or of its first stream); 0 without scans.
+double BasePeakApex(CRawfile& run) {
+  if (run.SetVirtualDataObject(MS_DEVICE, 1) == nullptr) run.SetVirtualDataObject(NO_DEVICE, 1);
+  const runheader& header = run.GetRunHeader();
+  double best = -1.0, time = header.startTime;
+  for (int scan = header.firstScan; scan >= 1 && scan <= header.lastScan; ++scan) {
+    _vx_scan_index index{};
+    if (!run.GetScanIndex(index, scan)) continue;
+    if (index.basePeakIntensity > best) {
+      best = index.basePeakIntensity;
+      time = index.startTime;
+    }
+  }
+  return time;
+}
+
+// Every display of the set shows the run: the chromatogram its first
+// stream, the scan-based displays a stream with scans.
+void Attach(CrawDisplaySet& set, CRawfile& run) {
+  CDataObj object(&run, CDataObj::GetDefaultDetectorType(&run));
+  set.SetTheDataObjToPlot(object, 0, 0);
+}
+
+void AttachRun(Cgrid& grid, CRawfile& run) {
+  Cgrid::Position at;
+  for (CgridClient* client = grid.FirstClient(at); client != nullptr; client = grid.NextClient(at))
+    if (auto* set = dynamic_cast<CrawDisplaySet*>(client)) Attach(*set, run);
+}
+
+}  // namespace
+
+std::unique_ptr<CRawfile> OpenRun(const std::string& path, std::string& error) {
+  auto run = std::make_unique<CRawfile>(Utf8ToWide(path).c_str(), 0);
+  if (!run->IsError()) return run;
+  error = "cannot open run " + path + ": " + run->GetErrorText().ToUtf8();
+  return nullptr;
+}
+
+std::unique_ptr<Cgrid> DefaultRunGrid(CRawfile& run) {
+  auto grid = std::make_unique<Cgrid>(2, 2);
+  const CrawDisplaySet::Report kinds[4] = {CrawDisplaySet::Chromatogram, CrawDisplaySet::RawSpectrum,
+                                           CrawDisplaySet::Map, CrawDisplaySet::MassList};
+  const double apex = BasePeakApex(run);
+  for (int i = 0; i < 4; ++i) {
+    auto* set = new CrawDisplaySet(kinds[i]);
+    Attach(*set, run);
+    if (kinds[i] == CrawDisplaySet::RawSpectrum || kinds[i] == CrawDisplaySet::MassList) set->SetTimeRange(apex, apex);
+    if (kinds[i] == CrawDisplaySet::Map) set->RangeFull();
+    grid->SetClient(i / 2, i % 2, set);
+  }
+  return grid;
+}
+
+std::unique_ptr<Cgrid> LoadRunGrid(const std::string& path, CRawfile& run, std::string& error) {
+  CFile file;
+  CFileException opening;
+  if (!file.Open(Utf8ToWide(path).c_str(), CFile::modeRead | CFile::typeBinary, &opening)) {
+    error = "cannot open layout " + path + ": " + opening.GetErrorMessage().ToUtf8();
+    return nullptr;
+  }
+  auto grid = std::make_unique<Cgrid>(1, 1);
+  try {
+    CArchive ar(&file, CArchive::load);
+    grid->Serialize(ar);
+    if (ar.GetBytesLeft() != 0) {
+      error = "not a layout file: " + path;
+      return nullptr;
+    }
+  } catch (CException* e) {
+    error = "cannot read layout " + path + ": " + Message(e);
+    return nullptr;
+  }
+  AttachRun(*grid, run);
+  return grid;
+}
+
+bool SaveRunGrid(Cgrid& grid, const std::string& path, std::string& error) {
+  // A layout is written whole or not at all: a failed save must not leave a
+  // half-written file where a layout was.
+  CFile file;
+  CFileException opening;
+  if (!file.Open(Utf8ToWide(path).c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &opening)) {
+    error = "cannot write layout " + path + ": " + opening.GetErrorMessage().ToUtf8();
+    return false;
+  }
+  try {
+    CArchive ar(&file, CArchive::store);
+    grid.Serialize(ar);
+    ar.Close();
+    file.Close();
+  } catch (CException* e) {
+    error = "cannot write layout " + path + ": " + Message(e);
+    return false;
+  }
+  return true;
+}
