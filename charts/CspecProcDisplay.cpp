@@ -79,10 +79,15 @@ void CspecProcDisplay::GetMassLimitRange(double* low, double* high) const {
 int CspecProcDisplay::RangeExpand() {
   double& low = m_Settings.rangeLow;
   double& high = m_Settings.rangeHigh;
-  if (low == m_dMassLimitLow && high == m_dMassLimitHigh) return 0;
+  // Limits of 0 .. 0 were never set (only a stored display carries them):
+  // the range then widens freely, though never below mass 0, instead of
+  // collapsing onto 0 .. 0.
+  const bool limited = m_dMassLimitLow != 0.0 || m_dMassLimitHigh != 0.0;
+  if (limited && low == m_dMassLimitLow && high == m_dMassLimitHigh) return 0;
+  if (!limited && high <= low) return 0;
   const double half = (high - low) * 0.5;
-  low = std::max(low - half, m_dMassLimitLow);
-  high = std::min(high + half, m_dMassLimitHigh);
+  low = std::max(low - half, limited ? m_dMassLimitLow : 0.0);
+  high = limited ? std::min(high + half, m_dMassLimitHigh) : high + half;
   m_Settings.lowFollowsData = 0;
   m_Settings.highFollowsData = 0;
   return 1;

@@ -2,6 +2,8 @@
 // scans to one filter, data kind and segment layout.
 #include "data/CspecList.h"
 
+#include <algorithm>
+
 #include "data/FilterMassSignature.h"
 #include "data/SegmentRangeSignature.h"
 #include "platform/rawfile/CRawScan.h"
@@ -117,13 +119,23 @@ bool CspecList::MoveRange(int first, int last) {
   m_nLastScan = last;
   m_nLowestRead = -1;
   m_nHighestRead = -1;
-  // An inverted range holds no scan: the loop below places none.
-  if (first <= last) m_Scans.reserve(static_cast<size_t>(static_cast<long long>(last) - first + 1));
   bool changed = false;
   const CVirtualData* stream = GetVirtualData();
   if (stream && m_DeviceType == MS_DEVICE) stream = m_pRawfile->GetVirtualMS();
+  // Only scans of the run (or, without a stream, those held) can be placed:
+  // a range reaching far past the run, as ranges kept as given can, walks
+  // no further.  An inverted range places none.
+  int from = first, to = last;
+  if (stream) {
+    from = std::max(from, stream->RunHeader().firstScan);
+    to = std::min(to, stream->RunHeader().lastScan);
+  } else if (!old.empty()) {
+    from = std::max(from, ScanNumberOf(*old.front()));
+    to = std::min(to, ScanNumberOf(*old.back()));
+  }
+  if (from <= to) m_Scans.reserve(static_cast<size_t>(static_cast<long long>(to) - from + 1));
   size_t next = 0;  // the old scans are in ascending order
-  for (int s = first; s <= last; ++s) {
+  for (int s = from; s <= to; ++s) {
     while (next < old.size() && ScanNumberOf(*old[next]) < s) ++next;
     CRawScan* scan = nullptr;
     if (next < old.size() && ScanNumberOf(*old[next]) == s) {

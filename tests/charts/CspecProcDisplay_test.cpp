@@ -167,6 +167,14 @@ TEST_F(ProcDisplay, RangeCommands) {
   EXPECT_EQ(b, -7.0);
   d.GetTimeLimits(&a, &b);
   EXPECT_EQ(b, 200.0);
+
+  // A new display has no limits: the range widens without collapsing.
+  CspecProcDisplay fresh;
+  fresh.SetMassRange(100.0, 300.0);
+  EXPECT_EQ(fresh.RangeExpand(), 1);
+  fresh.GetMassRange(&low, &high);
+  EXPECT_EQ(low, 0.0);
+  EXPECT_EQ(high, 400.0);
 }
 
 TEST_F(ProcDisplay, StoreQueriesForwardToTheCurrentSlot) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "platform/analysis/CProcMethod.h"
@@ -96,7 +97,7 @@ TEST_F(ScanListTest, RangeReachingOutsideTheRunHoldsNothing) {
   EXPECT_EQ(unbound.SetScanRange(1, 2, nullptr, 0, 0, nullptr, 0), 0) << "no raw file";
 }
 
-TEST_F(ScanListTest, AnInvertedRangeHoldsNothing) {
+TEST_F(ScanListTest, AnInvertedRangeHoldsNothingAndAFarReachingOneOnlyTheRunsScans) {
   Bind(Plain(20));
   // A full read of an inverted range.
   EXPECT_EQ(list.SetScanRange(8, 3, nullptr, 0, 0, nullptr, 0), 1);
@@ -110,6 +111,13 @@ TEST_F(ScanListTest, AnInvertedRangeHoldsNothing) {
   EXPECT_EQ(list.GetHighestScanIndexRead(), -1);
   EXPECT_EQ(list.SetScanRange(4, 9, nullptr, 0, 0, nullptr, 0), 1);
   EXPECT_EQ(Numbers(list), (std::vector<int>{4, 5, 6, 7, 8, 9}));
+  // A moved range reaching to the largest scan number holds the scans of
+  // the run from its first on.
+  EXPECT_EQ(list.SetScanRange(18, INT_MAX, nullptr, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(list.GetScansRead(), 0) << "no overlap: a full read of a range reaching outside the run";
+  ASSERT_EQ(list.SetScanRange(17, 19, nullptr, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(list.SetScanRange(18, INT_MAX, nullptr, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(Numbers(list), (std::vector<int>{18, 19, 20}));
 }
 
 TEST_F(ScanListTest, ScansChangedInPlaceAreReadAgain) {

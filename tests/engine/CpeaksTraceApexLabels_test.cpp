@@ -122,3 +122,66 @@ TEST(CpeaksTraceApexLabels, OnlyTheWidthOptionStillLabelsTheStreamAndDetectedLab
   t.spec.SetDetectedAnnotation(&detected, 0);
   EXPECT_FALSE(Has(t.Draw(), L"W=")) << "detected labels with mode 0 turn the apex labels off";
 }
+
+// The composition labels of a crowded centroid spectrum, drawn on the
+// screen: no two labels' boxes overlap, and every pixel the labels add lies
+// in a box, so the boxes are the text as drawn (subscripts included).
+TEST(CpeaksTraceApexLabels, CompositionLabelBoxesHoldTheirTextAndDoNotOverlap) {
+  const struct {
+    double mass, intensity;
+  } centroids[] = {{138.0662, 22.0}, {163.0601, 15.0}, {181.0707, 100.0}, {195.0877, 64.0},
+                   {203.0526, 38.0}, {219.0266, 12.0}, {231.0975, 27.0}};
+  std::vector<_vx_data_peak> records;
+  for (const auto& c : centroids) records.push_back(_vx_data_peak{c.intensity, c.mass, 0.0f, 0, 0, {}});
+  CIsotopeList isotopes;
+  isotopes.COMP_SetMassTolerance(CMassTol(5.0, kMassUnitMmu));
+  CfontAttributes font = TestFont(-12);
+  // Draws the spectrum with or without labels; answers the placed boxes.
+  auto draw = [&](CRasterDC& dc, bool labels) {
+    Ccollision skyline(60, 760, 560);
+    Cclashbox boxes;
+    Cspec spec;
+    const RECT plot{60, 60, 760, 560};
+    spec.SetPeaks(records.data(), static_cast<int>(records.size()), nullptr, 0, &isotopes);
+    spec.SetRect(plot);
+    spec.SetLabelRect(plot);
+    spec.SetRange(120.0, 250.0, 0.0, 0.0);
+    spec.SetScalingMode(Ctrace::PercentOfBase, 0.0, 180.0);
+    spec.SetFontAttributes(&font);
+    spec.SetCollision(&skyline);
+    spec.SetClashbox(&boxes);
+    spec.SetLabelling(labels ? 1 : 0, 4, 0, 0, 0, 1, 2.0, 0, 0, 0.0, 4, 0, 0, 0, 0, 0);
+    spec.SetElemCompLabelling(labels ? 2 : 0, 0, 1, 1, 1, 1);
+    CFont f;
+    CFont* old = font.Create(f, &dc);
+    spec.Draw(&dc);
+    if (old) dc.SelectObject(old);
+    std::vector<std::pair<RECT, const void*>> placed;
+    for (Cclashbox::Box* b = boxes.FirstBox(); b; b = b->next)
+      placed.push_back({RECT{b->left, b->top, b->right, b->bottom}, b->data});
+    return placed;
+  };
+  CRasterDC sticks(800, 600), labelled(800, 600);
+  draw(sticks, false);
+  const auto placed = draw(labelled, true);
+  ASSERT_GE(placed.size(), 6u);
+  for (size_t i = 0; i < placed.size(); ++i)
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      if (placed[i].second == placed[j].second) continue;  // a label and its own leader
+      const RECT &a = placed[i].first, &b = placed[j].first;
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << "boxes " << i << " and " << j;
+    }
+  int added = 0, outside = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      if (labelled.PixelAt(x, y) == sticks.PixelAt(x, y)) continue;
+      ++added;
+      bool inBox = false;
+      for (const auto& [box, data] : placed)
+        inBox = inBox || (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom);
+      outside += !inBox;
+    }
+  EXPECT_GT(added, 1000);
+  EXPECT_EQ(outside, 0) << "label pixels outside every label box";
+}
