@@ -6,6 +6,7 @@
 #include "charts/CchroMapReport.h"
 #include "charts/StoredSchema.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/StoredValues.h"
 
 // The settings are copied to and from the archive as they lie in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -35,8 +36,12 @@ void CchroMapReport::Serialize(CArchive& ar) {
   block.grayScale = block.grayScale ? 1 : 0;
   block.gridLines = block.gridLines ? 1 : 0;
   block.logScale = block.logScale ? 1 : 0;
-  // Records of schema 0 numbered the 3-D styles two lower.
-  if (schema == 0) block.style3d += 2;
+  // Records of schema 0 numbered the 3-D styles two lower.  The styles,
+  // layouts and normalisations are checked against their sets before use.
+  const int32_t styleShift = schema == 0 ? 2 : 0;
+  block.style3d = CheckStoredRange(ar, block.style3d, PlainLines - styleShift, ShadedFramed - styleShift) + styleShift;
+  CheckStoredRange(ar, block.layout, static_cast<int32_t>(Stack), static_cast<int32_t>(Density));
+  CheckStoredRange(ar, block.normalisation, static_cast<int32_t>(NormSubsection), static_cast<int32_t>(NormAllTimes));
   if (block.factor == 0.0) {
     block.logScale = 1;
     block.factor = kOldFactor;

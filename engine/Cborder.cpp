@@ -3,6 +3,7 @@
 #include "engine/DrawnRectRecord.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CDC.h"
+#include "platform/afx/StoredValues.h"
 #include "platform/win32/SysColors.h"
 
 IMPLEMENT_SERIAL(Cborder, CdrawnRect, VERSIONABLE_SCHEMA | 1)
@@ -36,12 +37,14 @@ void Cborder::GetPaint(int* paint, DWORD* color, int* style) const {
 }
 
 void Cborder::UpdateInnerRect() {
+  // In 64 bits: neither the rectangle's size nor twice the width overflow.
   RECT inner = m_rect;
-  if (inner.right - inner.left > 2 * m_nWidth) {
+  const long long twice = 2LL * m_nWidth;
+  if (static_cast<long long>(inner.right) - inner.left > twice) {
     inner.left += m_nWidth;
     inner.right -= m_nWidth;
   }
-  if (inner.bottom - inner.top > 2 * m_nWidth) {
+  if (static_cast<long long>(inner.bottom) - inner.top > twice) {
     inner.top += m_nWidth;
     inner.bottom -= m_nWidth;
   }
@@ -123,7 +126,10 @@ void Cborder::Serialize(CArchive& ar) {
   LONG width = 0, paint = 0, style = 0;
   ar >> color >> width >> paint >> style;
   m_FrameColor = color;
-  SetWidth(width);  // a stored negative width is as good as none
+  // A stored negative width is as good as none; one wider than any frame
+  // can be drawn means the record is damaged.
+  if (width > kMaxWidth) AfxThrowDamagedRecord(ar);
+  SetWidth(width);
   m_nPaint = paint;
   m_nStyle = style;
 }

@@ -15,6 +15,8 @@ public:
   Cborder(int width, CdrawnRect* contents);
 
   // A negative width becomes 0.
+  // The widest frame a stored record may hold, in pixels.
+  static constexpr int kMaxWidth = 10000;
   void SetWidth(int width) { m_nWidth = width < 0 ? 0 : width; }
   // Stores the contents and gives them the inner rectangle at once.
   void SetContents(CdrawnRect* contents);

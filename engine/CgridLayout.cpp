@@ -3,6 +3,9 @@
 // grid-wide flags.
 #include "engine/Cgrid.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <numeric>
 
 void Cgrid::CalculateGridSize() {
@@ -14,18 +17,28 @@ void Cgrid::CalculateGridSize() {
 
 namespace {
 
+// A pixel position kept inside int's range, whatever sizes or rectangle the
+// grid was given (a NaN counts as 0).
+int ToPixel(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
 // Edges of n spans of relative sizes between first and last (inclusive),
-// `gap` pixels apart.
+// `gap` pixels apart.  Worked in doubles and 64 bits, so that no stored or
+// given size, gap or rectangle can overflow.
 void SpanEdges(const std::vector<double>& sizes, int first, int last, int gap, std::vector<int>& starts,
                std::vector<int>& ends) {
   const int n = static_cast<int>(sizes.size());
   const double total = std::accumulate(sizes.begin(), sizes.end(), 0.0);
-  const double scale = ((last - (n - 1) * gap) - first + 1) / total;
+  const double room = static_cast<double>(static_cast<long long>(last) - static_cast<long long>(n - 1) * gap -
+                                          first + 1);
+  const double scale = total > 0.0 && std::isfinite(total) ? room / total : 0.0;
   starts.assign(n, 0);
   ends.assign(n, 0);
   for (int k = 0; k < n; ++k) {
-    starts[k] = k == 0 ? first : ends[k - 1] + 1 + gap;
-    ends[k] = starts[k] + static_cast<int>(sizes[k] * scale) - 1;
+    starts[k] = k == 0 ? first : ToPixel(static_cast<double>(ends[k - 1]) + 1.0 + gap);
+    ends[k] = ToPixel(static_cast<double>(starts[k]) + static_cast<double>(ToPixel(sizes[k] * scale)) - 1.0);
   }
 }
 

@@ -2,12 +2,15 @@
 // of 128 bytes with the settings, the row heights and column widths, then
 // every cell's frame, flags and client.  A loaded grid is built aside and
 // replaces this one only when the whole record has been read.
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include "engine/Cgrid.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CSimpleException.h"
+#include "platform/afx/StoredValues.h"
 
 namespace {
 
@@ -18,10 +21,11 @@ constexpr UINT kSettingsPadding = 128 - kSettingsCount * 4;
 // The smallest cell on record: has-client word, frame (rectangle and four
 // fields) and nine flags.
 constexpr ULONGLONG kMinimumCellBytes = 4 + 32 + 9 * 4;
+constexpr double kMaxRelativeSize = 1e6;
 
 bool Readable(LONG version) { return version == kFirstVersion || (version >= kFirstRecordVersion && version <= 16); }
 
-[[noreturn]] void Corrupt(CArchive& ar) { AfxThrowArchiveException(CArchiveException::genericException, ar.GetArchiveName()); }
+[[noreturn]] void Corrupt(CArchive& ar) { AfxThrowDamagedRecord(ar); }
 
 }  // namespace
 
@@ -66,6 +70,9 @@ void Cgrid::Serialize(CArchive& ar) {
   s.linkedColour = static_cast<COLORREF>(block[9]);
   s.alwaysFrameCurrent = block[10];
   if (s.rows < 1 || s.columns < 1) Corrupt(ar);
+  // Widths between 0 and the widest frame; a negative frame width is none.
+  CheckStoredRange(ar, s.separatorWidth, 0, Cborder::kMaxWidth);
+  s.cellFrameWidth = std::max(0, CheckStoredRange(ar, s.cellFrameWidth, INT_MIN, Cborder::kMaxWidth));
   ar.CheckAvailable(static_cast<ULONGLONG>(s.rows) * static_cast<ULONGLONG>(s.columns) * kMinimumCellBytes);
   if (s.currentRow < 0 || s.currentRow >= s.rows || s.currentColumn < 0 || s.currentColumn >= s.columns)
     AfxThrowInvalidArgException();
@@ -95,7 +102,9 @@ void Cgrid::Serialize(CArchive& ar) {
       cell->m_bDrawClientOnly = flags[7];
       cell->m_bPinned = flags[8];
       if (hasClient != 0) {
-        ar >> cell->m_pClient;
+        // The cell owns its client: a reference to an object loaded before
+        // (another cell's client, say) is refused rather than owned twice.
+        cell->m_pClient = ReadOwned<CgridClient>(ar);
         cell->m_Frame.SetContents(cell->m_pClient);
       }
       row.push_back(std::move(cell));
@@ -109,7 +118,12 @@ void Cgrid::ReadSizes(CArchive& ar, std::vector<double>& sizes, int expected) {
   if (count != static_cast<ULONGLONG>(expected)) Corrupt(ar);
   ar.CheckAvailable(count * sizeof(double));
   sizes.resize(static_cast<size_t>(count));
-  for (double& size : sizes) ar >> size;
+  for (double& size : sizes) {
+    ar >> size;
+    // Relative sizes are positive and finite, and none dwarfs the others
+    // beyond what a pixel could show.
+    if (!(size > 0.0 && size <= kMaxRelativeSize)) Corrupt(ar);
+  }
 }
 
 void Cgrid::Adopt(Loaded& loaded) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CFile.h"
@@ -14,13 +15,14 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
       m_bLoading((nMode & load) != 0),
       m_bNoFlushOnDelete((nMode & bNoFlushOnDelete) != 0),
       m_strFileName(pFile ? pFile->GetFilePath() : CString()),
+      m_nUncaughtAtStart(std::uncaught_exceptions()),
       m_buffer(static_cast<size_t>(std::max(nBufSize, 128))) {
   m_loadArray.emplace_back();  // index 0: the null tag
 }
 
 CArchive::~CArchive() {
   if (!m_pFile) return;
-  if (m_bLoading || m_bNoFlushOnDelete) {
+  if (m_bLoading || m_bNoFlushOnDelete || std::uncaught_exceptions() > m_nUncaughtAtStart) {
     Abort();
     return;
   }

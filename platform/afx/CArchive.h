@@ -29,7 +29,9 @@ public:
   // not own it.
   CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = nullptr);
   // A storing archive that was neither closed nor aborted is flushed here;
-  // a failure then is lost, so callers that must know call Close().
+  // a failure then is lost, so callers that must know call Close(). One
+  // destroyed by an exception writes nothing more: a half-stored object is
+  // not worth the file's bytes.
   ~CArchive();
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
@@ -120,6 +122,19 @@ public:
   // deleted and the exception goes on to the caller.
   void WriteObject(const CObject* pOb);
   CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
+  // As above; isNew tells whether the object was made by this call (and so
+  // belongs to the caller) or is a reference to one loaded before.
+  CObject* ReadObject(const CRuntimeClass* pClassRefRequested, bool& isNew);
+  // For a loader that takes ownership of what it reads: a new object or
+  // null. A reference to an object already loaded is refused (badIndex),
+  // since that object has an owner already: two owners would free it twice.
+  CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
+
+  // Undoing a failed load. GetLoadMark names the point reached; after the
+  // objects made since then were deleted, ForgetLoadedSince makes later
+  // references to any of them badIndex instead of a dangling pointer.
+  DWORD GetLoadMark() const { return static_cast<DWORD>(m_loadArray.size()); }
+  void ForgetLoadedSince(DWORD mark);
 
   // The stored schema of the object being loaded, once; (UINT)-1 after that
   // and when none was read. SetObjectSchema makes Serialize code see a given
@@ -151,6 +166,7 @@ private:
   bool m_bLoading;
   bool m_bNoFlushOnDelete;
   CString m_strFileName;
+  int m_nUncaughtAtStart;  // exceptions in flight when the archive was made
   std::vector<BYTE> m_buffer;  // loading: [m_nBufPos, m_nBufEnd) not yet read
   size_t m_nBufPos = 0;        // storing: [0, m_nBufPos) not yet written
   size_t m_nBufEnd = 0;
@@ -194,4 +210,12 @@ template <class T>
 CArchive& operator>>(CArchive& ar, const T*& pOb) {
   pOb = static_cast<const T*>(ar.ReadObject(RUNTIME_CLASS(T)));
   return ar;
+}
+
+// An object the caller takes ownership of (ReadOwnedObject): null or new,
+// of T's class or derived from it.
+template <class T>
+  requires std::derived_from<T, CObject>
+T* ReadOwned(CArchive& ar) {
+  return static_cast<T*>(ar.ReadOwnedObject(RUNTIME_CLASS(T)));
 }

@@ -113,6 +113,19 @@ void CArchive::WriteObject(const CObject* pOb) {
 }
 
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
+  bool isNew = false;
+  return ReadObject(pClassRefRequested, isNew);
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested) {
+  bool isNew = false;
+  CObject* pOb = ReadObject(pClassRefRequested, isNew);
+  if (pOb && !isNew) Throw(CArchiveException::badIndex);
+  return pOb;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested, bool& isNew) {
+  isNew = false;
   UINT schema = 0;
   DWORD obTag = 0;
   CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &schema, &obTag);
@@ -126,7 +139,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   CObject* pOb = pClassRef->CreateObject();
   if (!pOb) Throw(CArchiveException::badClass);
   // Listed before its fields are read, so that they may refer back to it.
-  const size_t slot = m_loadArray.size();
+  const DWORD slot = GetLoadMark();
   try {
     NextMapIndex();
     m_loadArray.push_back(LoadedEntry{nullptr, pOb, 0});
@@ -135,9 +148,15 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
     pOb->Serialize(*this);
     m_nObjectSchema = outerSchema;
   } catch (...) {
-    if (slot < m_loadArray.size()) m_loadArray[slot].pObject = nullptr;
+    // What its fields made went with it (or was deleted where it failed).
+    ForgetLoadedSince(slot);
     delete pOb;
     throw;
   }
+  isNew = true;
   return pOb;
+}
+
+void CArchive::ForgetLoadedSince(DWORD mark) {
+  for (size_t i = mark; i < m_loadArray.size(); ++i) m_loadArray[i].pObject = nullptr;
 }

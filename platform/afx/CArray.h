@@ -120,6 +120,15 @@ public:
     }
     const auto count = static_cast<INT_PTR>(ar.ReadCount());
     RemoveAll();
+    if constexpr (std::is_same_v<TYPE, CObject*>) {
+      try {
+        LoadObjectElements(ar, static_cast<ULONGLONG>(count), [this](CObject* pOb) { Add(pOb); });
+      } catch (...) {
+        RemoveAll();
+        throw;
+      }
+      return;
+    }
     // Grown slice by slice, so that a count larger than the data fails at
     // the end of the data, not at one large allocation.
     constexpr INT_PTR kSlice = 4096;

@@ -131,6 +131,16 @@ public:
       return;
     }
     const ULONGLONG count = ar.ReadCount();
+    if constexpr (std::is_same_v<TYPE, CObject*>) {
+      const INT_PTR before = m_nCount;  // loading appends
+      try {
+        LoadObjectElements(ar, count, [this](CObject* pOb) { AddTail(pOb); });
+      } catch (...) {
+        while (m_nCount > before) RemoveTail();
+        throw;
+      }
+      return;
+    }
     for (ULONGLONG i = 0; i < count; ++i) {
       TYPE element{};
       SerializeElements(ar, &element, 1);

@@ -553,7 +553,11 @@ std::wstring Utf8ToWide(std::string_view text) {
       if ((b & 0xC0) != 0x80) break;
       c = (c << 6) | (b & 0x3F);
     }
-    if (j <= extra) c = 0xFFFD;
+    // Incomplete, overlong (a value a shorter form holds), an encoded
+    // surrogate or beyond U+10FFFF: the sequence reads as U+FFFD, so that
+    // what is read is what is written back.
+    static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (j <= extra || c < kLeast[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
     out += static_cast<wchar_t>(c);
     i += j;
   }

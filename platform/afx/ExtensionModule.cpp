@@ -22,6 +22,12 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
 }
 
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
+  // The module's classes are no longer its own once it is gone; when it was
+  // the last to claim classes, the next module to start claims them again.
+  if (state.bInitialized && g_claimedClasses == state.pFirstSharedClass) {
+    g_claimedClasses = state.pStopClass;
+    state.bInitialized = FALSE;
+  }
   CDynLinkLibrary** link = &g_firstLink;
   while (*link) {
     CDynLinkLibrary* current = *link;

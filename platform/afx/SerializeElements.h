@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <type_traits>
 
 #include "platform/afx/CArchive.h"
@@ -37,3 +38,10 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
 
 void SerializeElements(CArchive& ar, CString* pElements, INT_PTR nCount);
 void SerializeElements(CArchive& ar, CObject** pElements, INT_PTR nCount);
+
+// Loads count object elements, handing each to add. The collection does not
+// own them, but nothing else knows them until its load returns: when the
+// load fails, the objects it made (not references to objects loaded before
+// it) are deleted and forgotten by the archive before the exception goes on,
+// and the caller empties the collection.
+void LoadObjectElements(CArchive& ar, ULONGLONG count, const std::function<void(CObject*)>& add);

@@ -11,9 +11,12 @@ namespace {
 
 double HalfUnit(int precision) { return 0.5 * std::pow(10.0, -std::clamp(precision, 0, 12)); }
 
+// The one rounding rule of filters: masses are the same when the text
+// writes them alike, so equal filters print the same text and a filter
+// equals the one read back from its text.
 bool SameAtPrecision(double a, double b, int precision) {
-  const double scale = std::pow(10.0, std::clamp(precision, 0, 12));
-  return std::llround(a * scale) == std::llround(b * scale);
+  const int decimals = std::clamp(precision, 0, 12);
+  return a == b || FormatFilterNumber(a, decimals) == FormatFilterNumber(b, decimals);
 }
 
 bool SameRange(const _mass_range& a, const _mass_range& b, int precision) {

@@ -79,8 +79,10 @@ public:
   // both ends within rangeTolerance.
   int PassFilter(const CFilter& scan, double massTolerance, double rangeTolerance) const;
 
-  // Equal fields; masses compared at the smaller filter mass precision of
-  // the two (equal when they round to the same text).
+  // Equal fields; masses and ranges compared at the smaller filter mass
+  // precision of the two, equal exactly when they print the same text
+  // there. So two filters of one precision are equal exactly when their
+  // texts are, and a filter equals the one parsed from its text.
   friend bool operator==(const CFilter& a, const CFilter& b);
   friend bool operator!=(const CFilter& a, const CFilter& b) { return !(a == b); }
 

@@ -7,6 +7,13 @@
 // index is read when first used, a scan's peaks only by GetScan. The file is
 // opened read-only and never written. A missing, unreadable, foreign or
 // damaged file leaves IsError non-zero.
+//
+// Threads: one CRawfile per thread. A CRawfile and its streams serve one
+// thread at a time; threads that read one file at once each open their own
+// CRawfile of it. One may be handed to another thread between reads. A read
+// that starts while another thread reads the same CRawfile is a misuse that
+// would return wrong scans: it is reported on the standard error stream and
+// the program stops.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,29 @@
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CScanEvent.h"
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
+
+namespace {
+
+// What is wrong with an index row's values (null when nothing).
+const char* IndexRowDamage(const rawdb::IndexRow& row) {
+  switch (row.packetType & 0xFFFF) {
+    case PACKET_CENTROID:
+    case PACKET_PROFILE:
+    case PACKET_CHANNELS:
+    case PACKET_FT_PROFILE: break;
+    default: return "packet type";
+  }
+  if (row.numSegments < 0 || row.numSegments > UINT16_MAX) return "segment count";
+  if (row.tuneSegment < 0 || row.tuneSegment > UINT16_MAX) return "tune segment";
+  if (row.numPeaks < 0 || row.numChannels < 0) return "peak count";
+  if (!std::isfinite(row.tic) || !std::isfinite(row.basePeakIntensity) || !std::isfinite(row.basePeakMass) ||
+      !std::isfinite(row.lowMass) || !std::isfinite(row.highMass))
+    return "value not finite";
+  return nullptr;
+}
+
+}  // namespace
 
 CVirtualData::CVirtualData(const rawdb::RawFileStore* store, int64_t id, const runheader& header,
                            CInstID inst)
@@ -16,12 +39,14 @@ CVirtualData::~CVirtualData() = default;
 bool CVirtualData::LoadExtras(std::string&) const { return true; }
 
 void CVirtualData::EnsureIndex() const {
+  if (!m_store) return;
+  const rawdb::ReaderUse use(m_store->User());
   if (m_indexLoaded) return;
   m_indexLoaded = true;
   if (m_header.lastScan == 0) return;
   std::vector<rawdb::IndexRow> rows;
   std::string error;
-  if (!m_store || !m_store->ReadScanIndex(m_id, rows, error) || !LoadExtras(error) ||
+  if (!m_store->ReadScanIndex(m_id, rows, error) || !LoadExtras(error) ||
       !BuildIndex(rows, error)) {
     m_index.clear();
     m_uvIndex.clear();
@@ -40,8 +65,12 @@ bool CVirtualData::BuildIndex(const std::vector<rawdb::IndexRow>& rows, std::str
   for (size_t i = 0; i < rows.size(); ++i) {
     const rawdb::IndexRow& row = rows[i];
     if (row.scanNumber != m_header.firstScan + static_cast<int>(i) || !std::isfinite(row.startTime) ||
-        row.startTime < previous || row.numSegments < 0 || row.numPeaks < 0) {
+        row.startTime < previous) {
       error = "damaged scan index";
+      return false;
+    }
+    if (const char* damage = IndexRowDamage(row)) {
+      error = "damaged scan index: scan " + std::to_string(row.scanNumber) + ": " + damage;
       return false;
     }
     previous = row.startTime;

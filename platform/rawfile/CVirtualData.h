@@ -1,7 +1,8 @@
 // One stream (controller) of a raw file: its run header, instrument
 // identification and, read once when first used, its scan index; scans,
 // filters and chromatograms of the stream. The raw file owns its streams;
-// a stream must not be used after its file is deleted.
+// a stream must not be used after its file is deleted. A stream serves one
+// thread at a time, as its file does (CRawfile.h).
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "platform/rawfile/CScanEvent.h"
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
                           int last) const {
   if (newPoints) *newPoints = 0;
   if (!chros || count <= 0) return 0;
+  std::optional<rawdb::ReaderUse> use;
+  if (Store()) use.emplace(Store()->User());
   std::vector<Plan> plans;
   bool supported = true;
   bool needPeaks = false;
@@ -200,7 +203,9 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
       ++plan.added;
     }
   }
-  if (cursor && (cursor->Failed() || cursor->BadSegments() > 0)) SetReadError("damaged peaks met while reading a chromatogram");
+  if (cursor && (cursor->Failed() || cursor->BadSegments() > 0))
+    SetReadError("damaged peaks met while reading a chromatogram" +
+                 (cursor->Damage().empty() ? std::string() : " (" + cursor->Damage() + ")"));
   for (Plan& plan : plans) plan.chro->AddScansRead(to - from + 1);
   if (newPoints && chros[0]) {
     for (const Plan& plan : plans)

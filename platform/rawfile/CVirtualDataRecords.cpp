@@ -2,6 +2,7 @@
 #include "platform/rawfile/CVirtualData.h"
 
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
 #include "platform/rawfile/RecordStore.h"
 
 void CVirtualData::ReadStatusLog() {
@@ -21,6 +22,8 @@ float CVirtualData::GetStatusLogTime(int entry) const { return m_records.statusL
 const CStatusLog& CVirtualData::GetStatusLog() const { return m_records.statusLog; }
 
 const CTuneData& CVirtualData::GetTuneData() const {
+  if (!m_store) return m_records.tuneData;
+  const rawdb::ReaderUse use(m_store->User());
   if (!m_records.tuneRead) {
     m_records.tuneRead = true;
     std::string error;
@@ -35,6 +38,7 @@ int CVirtualData::TuneSegmentCount() const { return GetTuneData().TuneSegmentCou
 bool CVirtualData::GetTrailerExtra(int scan, RawLabelValues& out) const {
   out.Clear();
   if (!m_store || !InRun(scan)) return false;
+  const rawdb::ReaderUse use(m_store->User());
   const rawdb::RecordStore records(m_store->Database());
   std::string error;
   if (!m_records.trailerLabelsRead) {

@@ -4,6 +4,7 @@
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CVirtualData.h"
 #include "platform/rawfile/RawFileStore.h"
+#include "platform/rawfile/ReaderUse.h"
 
 CRawScan* CVirtualData::GetScan(int scan) const {
   const _vx_scan_index* index = GetScanIndex(scan);
@@ -13,16 +14,21 @@ CRawScan* CVirtualData::GetScan(int scan) const {
   if (const CScanEvent* event = GetScanEvent(*index)) result->SetScanEvent(*event);
   if (!Store()) return result;
 
+  const rawdb::ReaderUse use(Store()->User());
   rawdb::SegmentCursor cursor = Store()->SegmentsOfScan(Id(), scan);
   rawdb::SegmentView view;
   std::vector<_vx_data_peak> peaks;
   int segments = 0;
+  size_t stored = 0;
   bool damaged = false;
+  std::string why;
   while (cursor.Next(view)) {
     if (view.segment != segments || segments >= index->numSegments) {
       damaged = true;
+      why = "segment " + std::to_string(view.segment) + " out of order";
       break;
     }
+    stored += view.count;
     peaks.clear();
     peaks.reserve(view.count);
     for (size_t i = 0; i < view.count; ++i) {
@@ -39,13 +45,20 @@ CRawScan* CVirtualData::GetScan(int scan) const {
     result->SetSegmentMassRange(view.low, view.high, segments);
     ++segments;
   }
-  damaged = damaged || cursor.Failed() || cursor.BadSegments() > 0 || segments != index->numSegments;
+  if (!damaged && cursor.BadSegments() > 0) why = cursor.Damage();
+  else if (!damaged && segments != index->numSegments) why = "segments missing";
+  else if (!damaged && !cursor.Failed() && stored != static_cast<size_t>(index->numPeaks))
+    why = "peak count disagrees with the segments";
+  damaged = damaged || cursor.Failed() || !why.empty();
 
   std::vector<LabelPeak> labels;
-  if (!Store()->ReadLabels(Id(), scan, labels)) damaged = true;
+  if (!damaged && !Store()->ReadLabels(Id(), scan, labels)) {
+    damaged = true;
+    why = "label peaks";
+  }
   if (damaged) {
     for (int s = 0; s < result->GetNumSegments(); ++s) result->SetReadings(nullptr, 0, s);
-    SetReadError("damaged peaks of scan " + std::to_string(scan));
+    SetReadError("damaged peaks of scan " + std::to_string(scan) + (why.empty() ? "" : " (" + why + ")"));
     return result;
   }
   if (!m_includeReference)

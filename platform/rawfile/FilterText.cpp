@@ -8,13 +8,15 @@
 
 #include "platform/rawfile/CFilter.h"
 
-namespace {
-
-CString Number(double value, int decimals) {
+CString FormatFilterNumber(double value, int decimals) {
   CString text;
   text.Format(L"%.*f", decimals, value);
   return text;
 }
+
+namespace {
+
+CString Number(double value, int decimals) { return FormatFilterNumber(value, decimals); }
 
 void AppendToken(CString& text, const CString& token) {
   if (!text.IsEmpty()) text += L' ';

@@ -5,6 +5,10 @@
 
 class CFilter;
 
+// A mass as filter texts write it: fixed-point with the given decimals. Two
+// masses are the same in a filter exactly when they write the same text.
+CString FormatFilterNumber(double value, int decimals);
+
 // The canonical text of the filter, masses and ranges with the given decimals.
 CString FormatFilterText(const CFilter& filter, int massPrecision, int rangePrecision);
 

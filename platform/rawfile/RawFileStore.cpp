@@ -1,5 +1,7 @@
 #include "platform/rawfile/RawFileStore.h"
 
+#include <cmath>
+
 #include "platform/rawfile/BlobCodec.h"
 #include "platform/rawfile/RawSchema.h"
 
@@ -12,6 +14,28 @@ CString FromUtf8(const std::string& text) { return CString(Utf8ToWide(text)); }
 bool Fail(std::string& error, const std::string& reason) {
   error = reason;
   return false;
+}
+
+// The most mass ranges one scan event may hold: far more than any
+// instrument scans, few enough that a forged blob cannot swamp the filters
+// that copy them.
+constexpr size_t kMaxMassRanges = 4096;
+
+bool Within(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
+
+// The reason a segment's peaks cannot be used ("" when they can).
+std::string SegmentDamage(const SegmentView& view) {
+  const std::string where = "scan " + std::to_string(view.scanNumber) + " segment " + std::to_string(view.segment);
+  if (!std::isfinite(view.low) || !std::isfinite(view.high)) return where + ": mass range not finite";
+  double previous = -INFINITY;
+  for (size_t i = 0; i < view.count; ++i) {
+    const double position = view.Position(i);
+    if (!std::isfinite(position) || !std::isfinite(view.Intensity(i)))
+      return where + ": peak " + std::to_string(i) + " not finite";
+    if (position < previous) return where + ": positions not ascending at peak " + std::to_string(i);
+    previous = position;
+  }
+  return {};
 }
 
 }  // namespace
@@ -76,10 +100,16 @@ bool SegmentCursor::Next(SegmentView& view) {
                        intensitiesSize == n * sizeof(double) &&
                        (rows.IsNull(7) || flagsSize == n);
     if (!sound) {
-      ++m_bad;
+      if (m_bad++ == 0)
+        m_damage = "scan " + std::to_string(view.scanNumber) + " segment " + std::to_string(view.segment) +
+                   ": blobs do not match the peak count";
       continue;
     }
     view.count = n;
+    if (std::string damage = SegmentDamage(view); !damage.empty()) {
+      if (m_bad++ == 0) m_damage = std::move(damage);
+      continue;
+    }
     return true;
   }
   return false;
@@ -105,11 +135,17 @@ bool RawFileStore::ReadControllers(std::vector<ControllerRecord>& out, std::stri
       " h.start_time, h.end_time, h.mass_tolerance, h.tolerance_unit, h.filter_mass_precision,"
       " h.in_acquisition, h.inst_name, h.inst_model, h.serial_number, h.software_version,"
       " h.hardware_version, h.y_axis_label"
-      " FROM controllers c JOIN run_headers h ON h.controller_id = c.id ORDER BY c.id");
+      " , h.controller_id IS NULL"
+      " FROM controllers c LEFT JOIN run_headers h ON h.controller_id = c.id ORDER BY c.id");
   if (!rows.IsValid()) return Fail(error, "damaged controller list: " + m_db->LastError());
   while (rows.Step()) {
     ControllerRecord record;
     record.id = rows.Int(0);
+    const std::string controller = "controller " + std::to_string(record.id);
+    if (rows.Int(19) != 0) return Fail(error, controller + " has no run header");
+    for (int column : {1, 2, 3, 4, 10, 11, 12})
+      if (!Within(rows.Int(column), INT32_MIN, INT32_MAX))
+        return Fail(error, "damaged run header of " + controller + ": a number out of range");
     runheader& h = record.header;
     h.deviceType = static_cast<int32_t>(rows.Int(1));
     h.controllerNumber = static_cast<int32_t>(rows.Int(2));
@@ -132,7 +168,18 @@ bool RawFileStore::ReadControllers(std::vector<ControllerRecord>& out, std::stri
     const bool noScans = h.lastScan == 0 && h.firstScan == 0;
     if (h.deviceType < MS_DEVICE || h.deviceType > STATUS_DEVICE || h.controllerNumber < 1 ||
         (!noScans && (h.firstScan < 1 || h.firstScan > h.lastScan)))
-      return Fail(error, "damaged run header");
+      return Fail(error, "damaged run header of " + controller);
+    const char* damage = nullptr;
+    if (!std::isfinite(h.lowMass) || !std::isfinite(h.highMass) || !std::isfinite(h.startTime) ||
+        !std::isfinite(h.endTime))
+      damage = "range or time not finite";
+    else if (!std::isfinite(h.massTolerance) || h.massTolerance < 0.0)
+      damage = "mass tolerance";
+    else if (!Within(h.toleranceUnit, TOLERANCE_MMU, TOLERANCE_AMU))
+      damage = "tolerance unit";
+    else if (!Within(h.filterMassPrecision, 0, kMaxFilterMassPrecision))
+      damage = "filter mass precision";
+    if (damage) return Fail(error, "damaged run header of " + controller + ": " + damage);
     out.push_back(std::move(record));
   }
   if (rows.Failed()) return Fail(error, "damaged controller list: " + m_db->LastError());
@@ -190,6 +237,13 @@ bool RawFileStore::ReadScanEvents(int64_t controller, std::vector<CScanEvent>& o
   rows.Bind(1, controller);
   while (rows.Step()) {
     if (rows.Int(0) != static_cast<int64_t>(out.size())) return Fail(error, "scan events out of order");
+    const std::string name = "scan event " + std::to_string(out.size()) + " of controller " + std::to_string(controller);
+    const char* damage = nullptr;
+    if (!Within(rows.Int(1), POLARITY_NEGATIVE, POLARITY_POSITIVE)) damage = "polarity";
+    else if (!Within(rows.Int(2), 1, kMaxMSOrder)) damage = "MS order";
+    else if (!Within(rows.Int(3), SCAN_MODE_FULL, SCAN_MODE_SRM)) damage = "scan mode";
+    else if (!Within(rows.Int(4), DATA_KIND_CENTROID, DATA_KIND_PROFILE)) damage = "data kind";
+    if (damage) return Fail(error, "damaged " + name + ": " + damage);
     CScanEvent event;
     event.SetPolarity(static_cast<BYTE>(rows.Int(1)));
     event.SetMSOrder(static_cast<int>(rows.Int(2)));
@@ -200,11 +254,17 @@ bool RawFileStore::ReadScanEvents(int64_t controller, std::vector<CScanEvent>& o
     std::vector<double> precursors;
     if (!DecodeDoubles(blob, size, precursors) ||
         static_cast<int>(precursors.size()) != event.NumReactions())
-      return Fail(error, "damaged precursor masses of a scan event");
+      return Fail(error, "damaged precursor masses of " + name);
+    for (double mass : precursors)
+      if (!std::isfinite(mass)) return Fail(error, "damaged precursor masses of " + name);
     for (int i = 0; i < event.NumReactions(); ++i) event.SetPrecursorMass(i, precursors[static_cast<size_t>(i)]);
     blob = rows.Blob(6, size);
     std::vector<_mass_range> ranges;
-    if (!DecodeRanges(blob, size, ranges)) return Fail(error, "damaged mass ranges of a scan event");
+    if (size > kMaxMassRanges * 2 * sizeof(double)) return Fail(error, "too many mass ranges in " + name);
+    if (!DecodeRanges(blob, size, ranges)) return Fail(error, "damaged mass ranges of " + name);
+    for (const _mass_range& range : ranges)
+      if (!std::isfinite(range.low) || !std::isfinite(range.high) || range.low > range.high)
+        return Fail(error, "damaged mass ranges of " + name);
     event.SetMassRanges(std::move(ranges));
     out.push_back(std::move(event));
   }
@@ -247,8 +307,15 @@ bool RawFileStore::ReadLabels(int64_t controller, int scan, std::vector<LabelPea
   const int64_t count = row.Int(0);
   size_t size = 0;
   const void* blob = row.Blob(1, size);
-  const bool decoded = count >= 0 && DecodeLabels(blob, size, static_cast<size_t>(count), out);
+  bool decoded = count >= 0 && DecodeLabels(blob, size, static_cast<size_t>(count), out);
   row.Reset();
+  // Sorted by mass, every value finite.
+  for (size_t i = 0; decoded && i < out.size(); ++i) {
+    const LabelPeak& l = out[i];
+    decoded = std::isfinite(l.mass) && std::isfinite(l.intensity) && std::isfinite(l.resolution) &&
+              std::isfinite(l.baseline) && std::isfinite(l.noise) && (i == 0 || out[i - 1].mass <= l.mass);
+  }
+  if (!decoded) out.clear();
   return decoded;
 }
 

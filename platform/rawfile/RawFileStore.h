@@ -4,8 +4,10 @@
 // to the raw-file library.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rawfile/CInstID.h"
@@ -76,15 +78,20 @@ public:
   SegmentCursor& operator=(SegmentCursor&&) = delete;
   ~SegmentCursor();
   // The next segment; false at the end or on an error. A segment whose blobs
-  // do not match its count is skipped and counted in BadSegments.
+  // do not match its count, or whose peaks are not finite or not in
+  // ascending position, is skipped and counted in BadSegments; the first
+  // such reason is kept.
   bool Next(SegmentView& view);
   bool Failed() const { return !m_statement || m_statement->Failed(); }
   int BadSegments() const { return m_bad; }
+  // Why the first skipped segment was skipped, naming it ("" when none).
+  const std::string& Damage() const { return m_damage; }
 
 private:
   SqliteStatement m_owned;
   SqliteStatement* m_statement;
   int m_bad = 0;
+  std::string m_damage;
 };
 
 class RawFileStore {
@@ -105,11 +112,14 @@ public:
   bool ReadLabels(int64_t controller, int scan, std::vector<LabelPeak>& out) const;
   // The open database, for the readers of the other records.
   const SqliteDatabase& Database() const { return *m_db; }
+  // The thread reading the file now (ReaderUse.h).
+  std::atomic<std::thread::id>& User() const { return m_user; }
 
 private:
   std::unique_ptr<SqliteDatabase> m_db;
   mutable SqliteStatement m_scanSegments;
   mutable SqliteStatement m_scanLabels;
+  mutable std::atomic<std::thread::id> m_user{};
 };
 
 }  // namespace rawdb

@@ -89,6 +89,8 @@ enum DataKind : int {
 };
 
 inline constexpr int kMaxMSOrder = 10;
+// Filter texts write masses with at most this many decimals.
+inline constexpr int kMaxFilterMassPrecision = 12;
 inline constexpr int kMaxPrecursors = kMaxMSOrder - 1;
 
 // One mass (or wavelength) range, low and high inclusive.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "support/ArchiveTesting.h"
 #include "support/RecordedCalls.h"
@@ -58,6 +59,28 @@ size_t Drawn(CchroMapReport& report, RecordOp op, COLORREF brush = CLR_INVALID) 
   for (const gdi::Record* r : recorded::Of(dc, op))
     if (brush == CLR_INVALID || (r->state.brush.lbColor & 0xFFFFFF) == (brush & 0xFFFFFF)) ++n;
   return n;
+}
+
+// A schema-0 record: the graph page of its time (no class records, three
+// axis names, empty amplifiers, annotations and markers), then the block.
+Bytes SchemaZeroRecord(const CchroMapReport::MapSettings& block) {
+  return StoreToBytes([&](CArchive& ar) {
+    const RECT rect{0, 0, 0, 0};
+    ar.Write(&rect, sizeof rect);
+    BYTE settings[256] = {};
+    const CgraphReport::Settings defaults;
+    std::memcpy(settings, &defaults, sizeof defaults);
+    ar.Write(settings, sizeof settings);
+    ar << CString(L"Time (min)") << CString(L"Relative Abundance") << CString(L"m/z");
+    // Amplifiers and annotations: a rectangle and the empty flag each; the
+    // markers: the empty flag.
+    for (int i = 0; i < 2; ++i) {
+      ar.Write(&rect, sizeof rect);
+      ar << BYTE{1};
+    }
+    ar << BYTE{1};
+    ar.Write(&block, 128);
+  });
 }
 
 }  // namespace
@@ -309,25 +332,7 @@ TEST_F(MapReport, OlderRecordsShiftTheStyleAndAZeroFactorTurnsLogScaleOn) {
   CchroMapReport report;
   report.SetStyles(30.0, 30.0, 1, CchroMapReport::Overlay, CchroMapReport::ColouredLines);
   report.SetColors(1, 2, 3, 4, 5, 6, 7, 8, 9, false, false, 0.0);
-  // A schema-0 record: the graph page of its time (no class records, three
-  // axis names, empty amplifiers, annotations and markers), then the block.
-  const Bytes old = StoreToBytes([&](CArchive& ar) {
-    const RECT rect{0, 0, 0, 0};
-    ar.Write(&rect, sizeof rect);
-    BYTE settings[256] = {};
-    const CgraphReport::Settings defaults;
-    std::memcpy(settings, &defaults, sizeof defaults);
-    ar.Write(settings, sizeof settings);
-    ar << CString(L"Time (min)") << CString(L"Relative Abundance") << CString(L"m/z");
-    // Amplifiers and annotations: a rectangle and the empty flag each; the
-    // markers: the empty flag.
-    for (int i = 0; i < 2; ++i) {
-      ar.Write(&rect, sizeof rect);
-      ar << BYTE{1};
-    }
-    ar << BYTE{1};
-    ar.Write(&report.GetMapSettings(), 128);
-  });
+  const Bytes old = SchemaZeroRecord(report.GetMapSettings());
 
   CchroMapReport loaded;
   EXPECT_EQ(LoadFromBytes(old,
@@ -353,4 +358,42 @@ TEST_F(MapReport, TheContextComesBackAsItWentForWhatIsDrawnNext) {
   const gdi::Record& last = dc.Records().back();
   EXPECT_EQ(last.op, RecordOp::RestoreDC);
   EXPECT_EQ(last.state.bkColor, RGB(255, 255, 255)) << "not the last density cell's colour";
+}
+
+TEST_F(MapReport, StoredStylesLayoutsAndNormalisationsOutsideTheirSetsAreRefused) {
+  struct Case {
+    int32_t CchroMapReport::MapSettings::*field;
+    int32_t value;
+    UINT schema;
+  };
+  using S = CchroMapReport::MapSettings;
+  const Case cases[] = {
+      {&S::style3d, INT32_MAX, 0},  // a schema-0 style that would overflow when shifted
+      {&S::style3d, 4, 0},          // 4 + 2 is no style
+      {&S::style3d, 6, 1},
+      {&S::style3d, -1, 1},
+      {&S::layout, 3, 1},
+      {&S::normalisation, -1, 1},
+  };
+  for (const Case& c : cases) {
+    CchroMapReport report;
+    CchroMapReport::MapSettings block = report.GetMapSettings();
+    block.*c.field = c.value;
+    Bytes bytes;
+    if (c.schema == 0) {
+      bytes = SchemaZeroRecord(block);
+    } else {
+      bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+      std::memcpy(bytes.data() + bytes.size() - 128, &block, 128);
+    }
+    CchroMapReport loaded;
+    const int cause = CauseOf<CArchiveException>([&] {
+      LoadFromBytes(bytes, [&](CArchive& ar) {
+        ar.SetObjectSchema(c.schema);
+        loaded.Serialize(ar);
+      });
+    });
+    EXPECT_EQ(cause, CArchiveException::genericException) << "value " << c.value << " schema " << c.schema;
+    EXPECT_EQ(loaded.GetMapSettings().style3d, CchroMapReport::Shaded);
+  }
 }

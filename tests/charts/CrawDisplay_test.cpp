@@ -23,8 +23,16 @@ class DisplayInterface : public RegistrySandbox {
 protected:
   void SetUp() override {
     RegistrySandbox::SetUp();
+    m_savedInitialized = CrawDisplay::m_bInitialized;
+    m_savedLimits = CrawDisplay::m_RegLimits;
     CrawDisplay::m_bInitialized = 0;
     CrawDisplay::m_RegLimits = {-1.0, -1.0};
+  }
+  // The class-wide limits go back to what the other tests of the program see.
+  void TearDown() override {
+    CrawDisplay::m_bInitialized = m_savedInitialized;
+    CrawDisplay::m_RegLimits = m_savedLimits;
+    RegistrySandbox::TearDown();
   }
   static void StoreMassRange(double low, double high) {
     std::vector<BYTE> bytes(16);
@@ -37,6 +45,10 @@ protected:
     EXPECT_EQ(CrawDisplay::m_RegLimits.low, low);
     EXPECT_EQ(CrawDisplay::m_RegLimits.high, high);
   }
+
+private:
+  int m_savedInitialized = 0;
+  decltype(CrawDisplay::m_RegLimits) m_savedLimits{};
 };
 
 TEST_F(DisplayInterface, EveryOperationADisplayNeedNotAnswerIsRefusedByTheInterface) {

@@ -102,12 +102,22 @@ protected:
     s_file = textrun::OpenTextRun(s_dir->File(L"RUN.RAW"));
     ASSERT_NE(s_file, nullptr);
   }
+  // Tests select streams of the shared run; each test leaves the stream
+  // current that it found.
+  void SetUp() override {
+    const CVirtualData* current = s_file->GetVirtualDataObject();
+    m_type = current != nullptr ? current->DeviceType() : NO_DEVICE;
+    m_number = current != nullptr ? current->ControllerNumber() : 1;
+  }
+  void TearDown() override { s_file->SetVirtualDataObject(m_type, m_number); }
   // A further run in the same folder with parts left out.
   static std::unique_ptr<CRawfile> OtherRun(const wchar_t* name, const textrun::Options& options) {
     return textrun::OpenTextRun(s_dir->File(name), options);
   }
   static CRawfile* File() { return s_file.get(); }
 
+  VirtualDeviceType m_type = NO_DEVICE;
+  int m_number = 1;
   // Kept for the whole program: the displays under test point into it.
   static inline std::unique_ptr<rawfixture::TempDir> s_dir;
   static inline std::unique_ptr<CRawfile> s_file;

@@ -46,10 +46,14 @@ const Kind kKinds[] = {
 class TextDisplays : public TextRunTest {
 protected:
   void SetUp() override {
+    TextRunTest::SetUp();
     win32::RegistryStore::Instance().DisablePersistence();
     win32::RegistryStore::Instance().Clear();
   }
-  void TearDown() override { win32::RegistryStore::Instance().Clear(); }
+  void TearDown() override {
+    win32::RegistryStore::Instance().Clear();
+    TextRunTest::TearDown();
+  }
 };
 
 }  // namespace

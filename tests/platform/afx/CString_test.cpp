@@ -112,3 +112,29 @@ TEST(CString, Utf16RoundTrip) {
   EXPECT_EQ(Utf16ToWide(WideToUtf16(text)), text);
   EXPECT_EQ(Utf8ToWide(WideToUtf8(text)), text);
 }
+
+TEST(CString, MalformedUtf8ReadsAsReplacementAndWritesBackAsRead) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::wstring decoded;
+  };
+  const Case cases[] = {
+      {"overlong NUL", "a\xC0\x80" "b", L"a\uFFFDb"},
+      {"overlong slash", "\xE0\x80\xAF", L"\uFFFD"},
+      {"overlong four-byte", "\xF0\x82\x82\xAC", L"\uFFFD"},
+      {"encoded high surrogate", "\xED\xA0\x80", L"\uFFFD"},
+      {"encoded low surrogate", "x\xED\xBF\xBFy", L"x\uFFFDy"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", L"\uFFFD"},
+      {"lead F7", "\xF7\xBF\xBF\xBF", L"\uFFFD"},
+      {"cut short", "\xE2\x82", L"\uFFFD"},
+      {"stray continuation", "\x80", L"\uFFFD"},
+      {"largest scalar", "\xF4\x8F\xBF\xBF", L"\U0010FFFF"},
+      {"last before the surrogates", "\xED\x9F\xBF", L"\uD7FF"},
+  };
+  for (const Case& c : cases) {
+    const std::wstring read = Utf8ToWide(c.bytes);
+    EXPECT_EQ(read, c.decoded) << c.name;
+    EXPECT_EQ(Utf8ToWide(WideToUtf8(read)), read) << c.name << ": what is read is what is written back";
+  }
+}

@@ -100,8 +100,11 @@ TEST(DialogResources, AddedTemplatesAreFoundAndFaultyTextAddsNothing) {
   EXPECT_FALSE(AfxAddDialogTemplates("", "dialog 30700 \"a\" 1 1\nend\ndialog 30701 \"b\" 1 1\n  edit X \"\" 0 0 1 1\nend\n",
                                      &errors));
   EXPECT_EQ(AfxFindDialogTemplate(30700), nullptr);
-  ASSERT_TRUE(AfxAddDialogTemplates("#define IDD_X 30702\n", "dialog IDD_X \"x\" 10 10\nend\n", &errors));
-  ASSERT_NE(AfxFindDialogTemplate(30702), nullptr);
-  EXPECT_EQ(AfxFindDialogTemplate(30702)->caption, L"x");
-  EXPECT_FALSE(AfxAddDialogTemplates("", "dialog 30702 \"again\" 10 10\nend\n", &errors));
+  // Added templates stay for the process: each run of the test adds its own.
+  static int next = 30702;
+  const std::string id = std::to_string(next++);
+  ASSERT_TRUE(AfxAddDialogTemplates("#define IDD_X " + id + "\n", "dialog IDD_X \"x\" 10 10\nend\n", &errors));
+  ASSERT_NE(AfxFindDialogTemplate(std::stoi(id)), nullptr);
+  EXPECT_EQ(AfxFindDialogTemplate(std::stoi(id))->caption, L"x");
+  EXPECT_FALSE(AfxAddDialogTemplates("", "dialog " + id + " \"again\" 10 10\nend\n", &errors));
 }

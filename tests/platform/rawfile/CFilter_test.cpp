@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CTR_FilterStruct.h"
+#include "platform/rawfile/FilterText.h"
 #include "support/StandardRunTest.h"
 
 namespace {
@@ -246,3 +249,38 @@ TEST_F(FilterOnRun, NextAndPreviousPassingScanAndCounts) {
 }
 
 }  // namespace
+
+TEST(CFilter, OneRoundingRuleForTextAndEquality) {
+  // The pair that printed alike and compared unequal under a second rule.
+  EXPECT_EQ(Parse(L"ms2 300.125"), Parse(L"ms2 300.124"));
+  EXPECT_EQ(Parse(L"ms2 300.125").GetFilterString(), Parse(L"ms2 300.124").GetFilterString());
+
+  std::mt19937 random(21);
+  std::uniform_real_distribution<double> mass(0.0, 2000.0);
+  std::uniform_int_distribution<int> decimals(0, 6);
+  std::uniform_real_distribution<double> nudge(-0.02, 0.02);
+  auto make = [](double m, double low, int precision) {
+    CFilter f;
+    f.FilterMassPrecision(precision);
+    f.SetPolarity(POLARITY_POSITIVE);
+    f.SetMSOrder(2);
+    f.AddMass(m);
+    f.SetMassRanges({_mass_range{low, low + 100.0}});
+    return f;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const int precision = decimals(random);
+    const double m = mass(random);
+    const CFilter a = make(m, m / 2, precision);
+    // Read back at its precision, it is the same filter.
+    CFilter back;
+    back.FilterMassPrecision(precision);
+    ASSERT_TRUE(ParseFilterText(a.GetFilterString(), 1, back)) << a.GetFilterString().ToUtf8();
+    EXPECT_EQ(back, a) << a.GetFilterString().ToUtf8();
+    EXPECT_EQ(back.GetFilterString(), a.GetFilterString());
+    // A neighbour is equal exactly when it prints the same text.
+    const CFilter b = make(m + nudge(random) * std::pow(10.0, -precision), m / 2, precision);
+    EXPECT_EQ(a == b, a.GetFilterString() == b.GetFilterString())
+        << a.GetFilterString().ToUtf8() << " / " << b.GetFilterString().ToUtf8();
+  }
+}

@@ -177,3 +177,62 @@ TEST_F(BadInput, ReadingNeverChangesTheFile) {
 }
 
 }  // namespace
+
+TEST_F(BadInput, DamagedValuesAreRefusedAndTheRecordNamed) {
+  // Little-endian doubles for hand-made blobs: 3, 2, 1 (descending) and NaN.
+  constexpr const char* kDescending = "X'0000000000000840' || X'0000000000000040' || X'000000000000F03F'";
+  struct Case {
+    const char* name;
+    std::string sql;
+    int reading;          // 0: opening fails; 1: the stream's index; 2: GetScan(5)
+    const wchar_t* named;  // what the error text must hold
+  };
+  const Case cases[] = {
+      {"tolerance unit", "UPDATE run_headers SET tolerance_unit = 7 WHERE controller_id = 1", 0, L"controller 1"},
+      {"filter mass precision", "UPDATE run_headers SET filter_mass_precision = 40 WHERE controller_id = 1", 0,
+       L"filter mass precision"},
+      {"infinite tolerance", "UPDATE run_headers SET mass_tolerance = 1e999 WHERE controller_id = 1", 0,
+       L"mass tolerance"},
+      {"missing run header", "DELETE FROM run_headers WHERE controller_id = 2", 0, L"controller 2 has no run header"},
+      {"polarity", "UPDATE scan_events SET polarity = 5 WHERE controller_id = 1 AND event_index = 0", 1,
+       L"scan event 0 of controller 1: polarity"},
+      {"scan mode", "UPDATE scan_events SET scan_mode = 9 WHERE controller_id = 1", 1, L"scan mode"},
+      {"data kind", "UPDATE scan_events SET data_kind = -2 WHERE controller_id = 1", 1, L"data kind"},
+      {"oversized range blob", "UPDATE scan_events SET mass_ranges = zeroblob(70000) WHERE controller_id = 1", 1,
+       L"too many mass ranges"},
+      {"packet type", "UPDATE scan_index SET packet_type = 7 WHERE controller_id = 1 AND scan_number = 9", 1,
+       L"scan 9: packet type"},
+      {"infinite total", "UPDATE scan_index SET tic = -1e999 WHERE controller_id = 1 AND scan_number = 9", 1,
+       L"scan 9: value not finite"},
+      {"positions not ascending",
+       std::string("UPDATE scan_segments SET positions = ") + kDescending +
+           " WHERE controller_id = 1 AND scan_number = 5 AND segment = 0",
+       2, L"scan 5 segment 0: positions not ascending"},
+      {"NaN intensity",
+       "UPDATE scan_segments SET intensities = X'000000000000F87F' || X'000000000000F87F' || X'000000000000F87F'"
+       " WHERE controller_id = 1 AND scan_number = 5",
+       2, L"scan 5 segment 0: peak 0 not finite"},
+      {"peak count", "UPDATE scan_index SET num_peaks = 4 WHERE controller_id = 1 AND scan_number = 5", 2,
+       L"peak count disagrees"},
+  };
+  const std::string pristine = Contents(path);
+  for (const Case& c : cases) {
+    Write(path, pristine);
+    Damage(path, c.sql.c_str());
+    CRawfile file(path.c_str(), 0);
+    if (c.reading == 0) {
+      EXPECT_TRUE(file.IsError()) << c.name;
+    } else {
+      ASSERT_FALSE(file.IsError()) << c.name;
+      file.SetVirtualDataObject(MS_DEVICE, 1);
+      if (c.reading == 1) {
+        EXPECT_EQ(file.NumScanIndexes(), 0) << c.name;
+      } else {
+        std::unique_ptr<CRawScan> scan(file.GetScan(5));
+        ASSERT_NE(scan, nullptr) << c.name;
+        EXPECT_EQ(scan->GetTotalPeaks(), 0) << c.name;
+      }
+    }
+    EXPECT_NE(file.GetErrorText().Find(c.named), -1) << c.name << ": " << file.GetErrorText().ToUtf8();
+  }
+}
