@@ -6,6 +6,7 @@
 #include "platform/afx/CArchiveException.h"
 #include "support/ArchiveTesting.h"
 #include "support/RegistrySandbox.h"
+#include "support/StoredFields.h"
 
 namespace {
 
@@ -114,6 +115,101 @@ TEST_F(SpecReportStoredForm, SchemaSevenIsByteExact) {
                                  Doubles({7.5, 25.0}), Ints({1, 9, 2, 4, 1})});
   EXPECT_EQ(StoreToBytes([&](CArchive& ar) { page.Serialize(ar); }), expected);
   EXPECT_EQ(RUNTIME_CLASS(CspecReport)->m_wSchema, static_cast<UINT>(VERSIONABLE_SCHEMA | 7));
+}
+
+// Every field of the block and the tail its own value, at its offset from
+// the start of the block (256 bytes, then the tail at 256).
+const StoredFields kDistinct = {
+    {0, 4, 11},          StoredField::Real(8, 31.5), StoredField::Real(16, 12.25), {24, 4, 13},
+    {28, 4, 0x0A0B0C},   {32, 4, 14},          {36, 4, 15},          {40, 4, 16},
+    {44, 4, 17},         {48, 4, 18},          StoredField::Real(56, 3.75), {64, 4, 19},
+    StoredField::Real(72, 4.5), {80, 4, 20},   {84, 4, 0x010203},    {88, 4, 0x020304},
+    {92, 4, 0x030405},   {96, 4, 0x040506},    {100, 4, 0x050607},   {104, 4, 21},
+    {108, 4, 22},        {112, 4, 23},         StoredField::Real(120, 2.5e5), {128, 4, 24},
+    {132, 4, 25},        {136, 4, 26},         {140, 4, 27},         StoredField::Real(144, 0.875),
+    StoredField::Real(152, 1.625), {160, 4, 0x060708}, {164, 4, 0x070809},
+    {168, 4, 0x100001},  {172, 4, 0x100002},   {176, 4, 0x100003},   {180, 4, 0x100004},
+    {184, 4, 0x100005},  {188, 4, 0x100006},   {192, 4, 0x100007},   {196, 4, 0x100008},
+    {200, 4, 0x200001},  {204, 4, 0x200002},   {208, 4, 0x200003},   {212, 4, 0x200004},
+    {216, 4, 0x200005},  {220, 4, 0x200006},   {224, 4, 0x200007},   {228, 4, 0x200008},
+    {232, 1, 28},        {233, 1, 29},         {234, 1, 30},         {235, 1, 31},
+    {236, 4, 0x08090A},  {240, 4, 0x090A0B},   {244, 4, 0x0A0B0D},   {248, 4, 0x0B0C0E},
+    {252, 1, 32},
+    // the tail: best formulae, theoretical mass, RDBE, mass deviation and
+    // its style, labels from centroids, algorithm, merge width, resolution,
+    // noise filter, its points and repeats, dialog style, composition labels
+    {256, 4, 33},        {260, 4, 34},         {264, 4, 35},         {268, 4, 36},
+    {272, 4, 37},        {276, 4, 38},         {280, 4, 39},         StoredField::Real(284, 7.5),
+    StoredField::Real(292, 25.25), {300, 4, 40}, {304, 4, 41},       {308, 4, 42},
+    {312, 4, 43},        {316, 4, 44},
+};
+constexpr size_t kDistinctSize = 320;
+
+void SetDistinct(SpecPage& page) {
+  CspecReport::SpecSettings& s = page.m_Spec;
+  s.overlay = 11, s.elevation = 31.5, s.skew = 12.25, s.drawBackdrop = 13, s.backColor = 0x0A0B0C;
+  s.labelMass = 14, s.decimals = 15, s.rotated = 16, s.boxed = 17, s.offsetOn = 18, s.offsetSize = 3.75;
+  s.labelFlags = 19, s.threshold = 4.5, s.style = 20, s.profileColor = 0x010203, s.shade0 = 0x020304;
+  s.shade100 = 0x030405, s.centroidRegular = 0x040506, s.centroidSaturated = 0x050607, s.normMode = 21;
+  s.allTheSame = 22, s.fixedScaleOn = 23, s.fixedScale = 2.5e5, s.scanStack = 24, s.combineRequested = 25;
+  s.combinePossible = 26, s.detectorOk = 27, s.percentAdjustment = 0.875, s.rangeExtension = 1.625;
+  s.centroidReference = 0x060708, s.centroidException = 0x070809;
+  for (int i = 0; i < CspecReport::kTraceColors; ++i) {
+    s.traceCentroid[i] = 0x100001 + i;
+    s.traceProfile[i] = 0x200001 + i;
+  }
+  s.labelBaseline = 28, s.labelCharge = 29, s.labelNoise = 30, s.labelResolution = 31;
+  s.shade20 = 0x08090A, s.shade40 = 0x090A0B, s.shade60 = 0x0A0B0D, s.shade80 = 0x0B0C0E, s.labelWidth = 32;
+  s.reserved4 = s.reserved52 = s.reserved68 = s.reserved116 = 99;  // reserved bytes go out as zeros
+  s.reserved253[0] = s.reserved253[1] = s.reserved253[2] = 98;
+  page.SetShowNBestFormulae(33);
+  page.SetShowTheoreticalMass(34);
+  page.SetShowRDBEquivalents(35);
+  page.SetShowMassDeviation(36);
+  page.SetShowMassDeviationStyle(37);
+  page.SetCalcLabelsFromCentroid(38);
+  page.SetCentroidAlgorithm(39);
+  page.SetMergeWidth(7.5);
+  page.SetResAtFractionalHeight(25.25);
+  page.SetCentNoiseFilterEnabled(40);
+  page.SetCentFilterPoints(41);
+  page.SetCentFilterRepeat(42);
+  page.SetDialogMassDeviationStyle(43);
+  page.EnableElemCompLabelling(44);
+}
+
+TEST_F(SpecReportStoredForm, EveryFieldGoesToItsOwnPlaceAndComesBackFromIt) {
+  ASSERT_EQ(FixtureFaults(kDistinct), "");
+  SpecPage page;
+  SetDistinct(page);
+  const Bytes base = PageBytes(true);
+  const Bytes stored = StoreToBytes([&](CArchive& ar) { page.Serialize(ar); });
+  ASSERT_EQ(stored.size(), base.size() + kDistinctSize);
+  EXPECT_EQ(FieldDifferences(stored, base.size(), kDistinct), "");
+  EXPECT_EQ(Bytes(stored.begin() + base.size(), stored.end()), LayOut(kDistinctSize, kDistinct)) << "reserved: zeros";
+
+  // Loaded from the table, not from the page's own memory.
+  const Bytes table = Concat({base, LayOut(kDistinctSize, kDistinct)});
+  SpecPage loaded;
+  EXPECT_EQ(Load(loaded, table, 7), 0u);
+  const auto* block = reinterpret_cast<const BYTE*>(&loaded.GetSpecSettings());
+  EXPECT_EQ(FieldDifferences(Concat({Bytes(block, block + 256), Bytes(64, 0)}), 0,
+                             StoredFields(kDistinct.begin(), kDistinct.end() - 14)),
+            "");
+  EXPECT_EQ(loaded.GetShowNBestFormulae(), 33);
+  EXPECT_EQ(loaded.GetShowTheoreticalMass(), 34);
+  EXPECT_EQ(loaded.GetShowRDBEquivalents(), 35);
+  EXPECT_EQ(loaded.GetShowMassDeviation(), 36);
+  EXPECT_EQ(loaded.GetShowMassDeviationStyle(), 37);
+  EXPECT_EQ(loaded.GetCalcLabelsFromCentroid(), 38);
+  EXPECT_EQ(loaded.GetCentroidAlgorithm(), 39);
+  EXPECT_EQ(loaded.GetMergeWidth(), 7.5);
+  EXPECT_EQ(loaded.GetResAtFractionalHeight(), 25.25);
+  EXPECT_EQ(loaded.GetCentNoiseFilterEnabled(), 40);
+  EXPECT_EQ(loaded.GetCentFilterPoints(), 41);
+  EXPECT_EQ(loaded.GetCentFilterRepeat(), 42);
+  EXPECT_EQ(loaded.GetDialogMassDeviationStyle(), 43);
+  EXPECT_EQ(loaded.IsElemCompLabellingEnabled(), 44);
 }
 
 TEST_F(SpecReportStoredForm, SchemaSevenLoadsBack) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "platform/win32/SysColors.h"
 #include "support/ArchiveTesting.h"
 #include "support/RecordedCalls.h"
+#include "support/StoredFields.h"
 
 // A client that says what the grid did to it.
 class GridTestClient : public CgridClient {
@@ -195,6 +197,80 @@ TEST(Cgrid, StoredAndLoadedAgainHoldsTheSameGrid) {
   loaded.SetRect(RECT{5, 5, 600, 400});
   loaded.UpdateGridSize();
   EXPECT_EQ(StoreToBytes([&](CArchive& ar) { loaded.Serialize(ar); }), stored) << "nothing lost or changed";
+}
+
+// The nine flags of each cell of a 2 x 2 grid without clients, as stored:
+// zoomed to the full width, height and size, hidden, linked to the row and
+// to the column, marked as linked, drawn without frame, pinned. The first
+// cell's flags follow its class record, the others' a class reference.
+constexpr size_t kCellFlags[4] = {251, 327, 403, 479};
+constexpr size_t kTwoByTwoSize = 515;
+
+StoredFields CellFlags(std::initializer_list<std::array<int64_t, 9>> cells) {
+  StoredFields fields;
+  size_t cell = 0;
+  for (const auto& flags : cells) {
+    for (size_t k = 0; k < 9; ++k)
+      if (flags[k] != 0) fields.push_back({kCellFlags[cell] + 4 * k, 4, flags[k]});
+    ++cell;
+  }
+  return fields;
+}
+
+TEST(Cgrid, EveryCellFlagIsLoadedFromAndStoredToItsOwnPlace) {
+  Cgrid source(2, 2);
+  Bytes bytes = StoreToBytes([&](CArchive& ar) { source.Serialize(ar); });
+  ASSERT_EQ(bytes.size(), kTwoByTwoSize);
+  // Every flag of every cell its own value (hidden and marked as linked are
+  // worked out again from the others after loading).
+  const StoredFields read = CellFlags({{2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                       {12, 13, 14, 15, 16, 17, 18, 19, 20},
+                                       {22, 23, 24, 25, 26, 27, 28, 29, 30},
+                                       {32, 33, 34, 35, 36, 37, 38, 39, 40}});
+  ASSERT_EQ(FixtureFaults(read), "");
+  const Bytes table = LayOut(kTwoByTwoSize, read);
+  for (const StoredField& f : read) std::memcpy(bytes.data() + f.offset, table.data() + f.offset, 4);
+
+  Cgrid loaded;
+  EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
+  double h = 0, w = 0;
+  int zw = 0, zh = 0, zs = 0;
+  loaded.GetCellInfo(1, 0, &h, &w, &zw, &zh, &zs);
+  EXPECT_EQ(zw, 22);
+  EXPECT_EQ(zh, 23);
+  EXPECT_EQ(zs, 24);
+  EXPECT_EQ(loaded.IsCurrentCellPinned(), 10);
+  const Bytes again = StoreToBytes([&](CArchive& ar) { loaded.Serialize(ar); });
+  ASSERT_EQ(again.size(), kTwoByTwoSize);
+  EXPECT_EQ(FieldDifferences(again, 0, CellFlags({{2, 3, 4, 0, 6, 7, 0, 9, 10},
+                                                  {12, 13, 14, 0, 16, 17, 0, 19, 20},
+                                                  {22, 23, 24, 0, 26, 27, 0, 29, 30},
+                                                  {32, 33, 34, 0, 36, 37, 0, 39, 40}})),
+            "");
+
+  // Hidden and marked as linked on different cells: the top row zoomed to
+  // the full width hides the top right cell; the bottom row linked marks
+  // the bottom right cell.
+  Cgrid grid(2, 2);
+  grid.SelectCell(nullptr, 0, 0);
+  grid.SetZoomFullWidth(1);
+  grid.SelectCell(nullptr, 1, 0);
+  grid.SetLinkToRow(nullptr, 1);
+  grid.UpdateGridSize();
+  const Bytes stored = StoreToBytes([&](CArchive& ar) { grid.Serialize(ar); });
+  ASSERT_EQ(stored.size(), kTwoByTwoSize);
+  const StoredFields expected = CellFlags({{1, 0, 0, 0, 0, 0, 0, 0, 0},
+                                           {0, 0, 0, 1, 0, 0, 0, 0, 0},
+                                           {0, 0, 0, 0, 1, 0, 0, 0, 0},
+                                           {0, 0, 0, 0, 1, 0, 1, 0, 0}});
+  EXPECT_EQ(FieldDifferences(stored, 0, expected), "");
+  for (size_t cell = 0; cell < 4; ++cell)  // and every other flag zero
+    for (size_t k = 0; k < 9; ++k) {
+      const size_t at = kCellFlags[cell] + 4 * k;
+      if (LayOut(kTwoByTwoSize, expected)[at] == 0) {
+        EXPECT_EQ(stored[at], 0) << "cell " << cell << " flag " << k;
+      }
+    }
 }
 
 TEST(Cgrid, AVersion11RecordWithoutClassRecordsLoads) {

@@ -7,6 +7,7 @@
 #include "support/MassListDisplayProbe.h"
 #include "support/MassListTesting.h"
 #include "support/RegistrySandbox.h"
+#include "support/StoredFields.h"
 
 using namespace masslist;
 
@@ -103,6 +104,42 @@ TEST_F(MassListDisplayStore, StoredFormAndRoundTrip) {
 
   ProbeDisplay later;
   EXPECT_EQ(LoadDisplay(later, bytes, 9), 0u) << "a later schema is read as 5";
+}
+
+// The settings block with every field its own value: scans, regions on and
+// their scans, smoothing on, its type (Gaussian) and points, refining on,
+// its noise and window, user resolution, tolerance, its unit (mass units),
+// reference peaks, precision.
+const StoredFields kDistinctBlock = {
+    {0, 4, 21},  {4, 4, 22},  {8, 4, 23},  {12, 4, 24}, {16, 4, 25},  {20, 4, 26},
+    {24, 4, 27}, {28, 4, 28}, {32, 4, 29}, {36, 4, SMOOTHING_GAUSSIAN}, {40, 4, 30},
+    {44, 4, 31}, {48, 4, 32}, StoredField::Real(56, 8.25), {64, 4, 33}, StoredField::Real(72, 15.5),
+    {80, 4, TOLERANCE_AMU}, {84, 4, 34}, {88, 4, 35},
+};
+
+TEST_F(MassListDisplayStore, EverySettingIsLoadedFromAndStoredToItsOwnPlace) {
+  ASSERT_EQ(FixtureFaults(kDistinctBlock), "");
+  Bytes bytes = StoreDisplay(display);
+  const size_t b = StoreReportPart(display).size();
+  const Bytes block = LayOut(kBlock, kDistinctBlock);
+  std::copy(block.begin(), block.end(), bytes.begin() + static_cast<long>(b));
+
+  ProbeDisplay loaded;
+  EXPECT_EQ(LoadDisplay(loaded, bytes, 5), 0u);
+  EXPECT_EQ(loaded.GetSmoothingEnabled(), 29);
+  EXPECT_EQ(loaded.GetSmoothingType(), SMOOTHING_GAUSSIAN);
+  EXPECT_EQ(loaded.GetSmoothingPoints(), 30);
+  EXPECT_EQ(loaded.GetRefine(), 31);
+  EXPECT_EQ(loaded.GetRefNoise(), 32);
+  EXPECT_EQ(loaded.GetRefWin(), 8.25);
+  EXPECT_EQ(loaded.UseUserDefined(), 33);
+  EXPECT_EQ(loaded.MassUnit(), TOLERANCE_AMU);
+  EXPECT_EQ(loaded.IncludeReference(), 34);
+  EXPECT_EQ(loaded.MassPrecision(), 35);
+  const Bytes again = StoreDisplay(loaded);
+  ASSERT_EQ(again.size(), bytes.size());
+  EXPECT_EQ(FieldDifferences(again, b, kDistinctBlock), "");
+  EXPECT_EQ(Slice(again, b, kBlock), block) << "the reserved bytes stay zero";
 }
 
 TEST_F(MassListDisplayStore, SchemaTwoTakesFixedDefaults) {
