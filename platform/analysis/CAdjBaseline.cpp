@@ -11,6 +11,11 @@
 namespace {
 
 constexpr int kMaxSteps = 100;
+// A step never keeps fewer than this share of the finite points: on noise
+// alone each step drops about half of them, and a fit to the last few lies
+// far under the noise.  A fraction and tolerance of this share or more stop
+// the steps first.
+constexpr double kMinKeptShare = 0.1;
 
 bool PositionsUsable(const _vx_data_peak* points, int count) {
   for (int i = 0; i < count; ++i) {
@@ -74,6 +79,7 @@ std::unique_ptr<_vx_data_peak[]> CAdjBaseline::AdjustBaseline(const _vx_data_pea
   }
   const double hair = 1e-9 * scale;
   const double share = static_cast<double>(fraction) + static_cast<double>(tolerance);
+  const int floor = std::max(fit.Coefficients(), static_cast<int>(std::ceil(kMinKeptShare * finite)));
   for (int step = 0; step < kMaxSteps; ++step) {
     int below = 0, remaining = 0;
     std::vector<char> next = use;
@@ -83,7 +89,7 @@ std::unique_ptr<_vx_data_peak[]> CAdjBaseline::AdjustBaseline(const _vx_data_pea
       next[i] = y[i] <= b[i] + hair ? 1 : 0;
       remaining += next[i];
     }
-    if (below <= share * finite || next == use || remaining < fit.Coefficients()) break;
+    if (below <= share * finite || next == use || remaining < floor) break;
     PolynomialFit refit = fit;
     if (!refit.Fit(t, y, next)) break;
     fit = refit;

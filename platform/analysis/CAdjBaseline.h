@@ -7,8 +7,11 @@
 // baseline (a point left out comes back once the curve has sunk under it).
 // The steps stop when no more than `fraction` + `tolerance` of the points lie
 // below the curve (the share of the noise the baseline may cut), when a step
-// changes no point's part, when fewer points would remain than coefficients,
-// or after 100 steps.  A negative order flattens the edges: before the first
+// changes no point's part, when a step would keep fewer than a tenth of the
+// finite points (or fewer than the coefficients), or after 100 steps.  The
+// tenth is a floor for small fractions: with a fraction and tolerance of 0 on
+// noisy data each step drops about half the points, and a fit to the last
+// handful would lie several noise widths under the baseline.  A negative order flattens the edges: before the first
 // and after the last point that touches the final curve (lies below it or
 // less than `tolerance` times the intensity range above it), the baseline
 // stays level at its value there, so that the polynomial cannot swing up or

@@ -17,7 +17,7 @@ double Direct(std::vector<double>& values) {
 
 }  // namespace
 
-// A sorted, evenly spread sample gives two values that bracket the median
+// An evenly spread sample gives two values that bracket the median
 // (six standard deviations of the sample median's rank apart); one pass
 // counts the values below and inside the bracket, a second gathers those
 // inside, and the median is selected among the few gathered.  When the bracket misses (values
@@ -32,10 +32,12 @@ double MedianInPlace(std::vector<double>& values) {
   // The offset within each stride varies so that a period in the data
   // cannot line up with the sample.
   for (size_t k = 0; k < samples; ++k) sample[k] = values[k * stride + (k * 7919) % stride];
-  std::sort(sample.begin(), sample.end());
   const size_t bracket = static_cast<size_t>(3.0 * std::sqrt(static_cast<double>(samples))) + 1;
-  const double lo = sample[samples / 2 - bracket];
-  const double hi = sample[samples / 2 + bracket];
+  const auto low = sample.begin() + static_cast<std::ptrdiff_t>(samples / 2 - bracket);
+  const auto high = sample.begin() + static_cast<std::ptrdiff_t>(samples / 2 + bracket);
+  std::nth_element(sample.begin(), low, sample.end());
+  std::nth_element(low + 1, high, sample.end());
+  const double lo = *low, hi = *high;
   // Counted first (no stores: the loop vectorises), gathered only when the
   // bracket holds the median.
   size_t below = 0, within = 0, unordered = 0;

@@ -146,9 +146,19 @@ void RunningSums(double* y, size_t size) {
 
 std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points) {
   if (points <= 1 || y.size() < 2) return y;
-  std::vector<double> sums = y, out(y.size());
-  RunningSums(sums.data(), sums.size());
-  AverageFromSums(sums.data(), sums.size(), points, 0, y.size(), out.data());
+  // The running sums are replaced by the averages in place; the sums that
+  // the averages still need once overwritten are kept in a ring.
+  std::vector<double> out = y;
+  RunningSums(out.data(), out.size());
+  const int n = static_cast<int>(out.size());
+  const int half = std::min(MakeOdd(points) / 2, n);
+  std::vector<double> ring(static_cast<size_t>(half) + 1);
+  for (int i = 0; i < n; ++i) {
+    const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
+    const double before = lo > 0 ? ring[static_cast<size_t>((lo - 1) % (half + 1))] : 0.0;
+    ring[static_cast<size_t>(i % (half + 1))] = out[static_cast<size_t>(i)];
+    out[static_cast<size_t>(i)] = (out[static_cast<size_t>(hi)] - before) / (hi - lo + 1);
+  }
   return out;
 }
 
@@ -184,24 +194,24 @@ std::pair<double, double> FitLine(const std::vector<double>& y, size_t first, si
   return {ym - slope * xm, slope};
 }
 
-// y with `pad` points added at each end along the line fitted to its first
-// and last `pad` points, so that the windows see a straight continuation.
-std::vector<double> ExtendLinearly(const std::vector<double>& y, size_t pad) {
-  const size_t n = y.size(), fit = std::min(pad, n);
-  const auto [head, headSlope] = FitLine(y, 0, fit);
-  const auto [tailStart, tailSlope] = FitLine(y, n - fit, fit);
+// Fills the `pad` points at each end of wide (whose n points from pad on
+// are the signal) along the line fitted to the signal's first and last `pad`
+// points, so that the windows see a straight continuation.
+void ExtendLinearly(std::vector<double>& wide, size_t n, size_t pad) {
+  const size_t fit = std::min(pad, n);
+  const auto [head, headSlope] = FitLine(wide, pad, fit);
+  const auto [tailStart, tailSlope] = FitLine(wide, pad + n - fit, fit);
   const double tail = tailStart + tailSlope * (static_cast<double>(fit) - 1.0);
-  std::vector<double> out(n + 2 * pad);
   for (size_t i = 0; i < pad; ++i) {
-    out[i] = head - headSlope * static_cast<double>(pad - i);
-    out[pad + n + i] = tail + tailSlope * static_cast<double>(i + 1);
+    wide[i] = head - headSlope * static_cast<double>(pad - i);
+    wide[pad + n + i] = tail + tailSlope * static_cast<double>(i + 1);
   }
-  std::copy(y.begin(), y.end(), out.begin() + static_cast<std::ptrdiff_t>(pad));
-  return out;
 }
 
-// Blocks whose medians give the trend of a signal.
+// Blocks whose medians give the trend of a signal, and the most points of a
+// block its median is taken from (evenly spread).
 constexpr size_t kTrendBlocks = 16;
+constexpr size_t kTrendSample = 1024;
 
 // The straight line (value at point 0 and slope per point) through the
 // medians of kTrendBlocks consecutive blocks of y, by the median of the
@@ -214,7 +224,9 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   std::vector<double> block;
   for (size_t k = 0; k < kTrendBlocks; ++k) {
     const size_t first = k * n / kTrendBlocks, last = (k + 1) * n / kTrendBlocks;
-    block.assign(y.begin() + static_cast<std::ptrdiff_t>(first), y.begin() + static_cast<std::ptrdiff_t>(last));
+    const size_t stride = (last - first + kTrendSample - 1) / kTrendSample;
+    block.clear();
+    for (size_t i = first; i < last; i += stride) block.push_back(y[i]);
     centre[k] = 0.5 * static_cast<double>(first + last - 1);
     level[k] = MedianInPlace(block);
   }
@@ -237,9 +249,9 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   // The filters work on y less its trend: a flat window under a slope loses
   // the slope beside a dip or a peak.
   const auto [level, slope] = Trend(y);
-  std::vector<double> wide(y.size());
-  for (size_t i = 0; i < y.size(); ++i) wide[i] = y[i] - (level + slope * static_cast<double>(i));
-  wide = ExtendLinearly(wide, pad);
+  std::vector<double> wide(y.size() + 2 * pad);
+  for (size_t i = 0; i < y.size(); ++i) wide[pad + i] = y[i] - (level + slope * static_cast<double>(i));
+  ExtendLinearly(wide, y.size(), pad);
   const size_t size = wide.size();
   // Opening (minimum, then maximum) and closing (maximum, then minimum); the
   // two maxima in a row are one maximum over a window of twice the reach.

@@ -62,6 +62,41 @@ std::vector<int> FindMaxima(const std::vector<double>& y, double threshold) {
   return apexes;
 }
 
+// A sparse profile with a point at the baseline added one step beyond each
+// run's end and before each run's start, so that a peak falls to the
+// baseline at the edge of its run and not across the gap to the next.
+void CloseRuns(Profile& p, const std::vector<size_t>& runs, double baseline) {
+  Profile closed;
+  auto step = [&](size_t a, size_t b) { return std::fabs(p.x[b] - p.x[a]); };
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const size_t first = runs[k], last = (k + 1 < runs.size() ? runs[k + 1] : p.x.size()) - 1;
+    const double inside = last > first ? std::min(step(first, first + 1), step(last - 1, last)) : 0.0;
+    if (k > 0 && inside > 0.0 && p.x[first] - inside > closed.x.back()) {
+      closed.x.push_back(p.x[first] - inside);
+      closed.y.push_back(baseline);
+    }
+    closed.x.insert(closed.x.end(), p.x.begin() + static_cast<std::ptrdiff_t>(first),
+                    p.x.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    closed.y.insert(closed.y.end(), p.y.begin() + static_cast<std::ptrdiff_t>(first),
+                    p.y.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    if (k + 1 < runs.size() && inside > 0.0 && p.x[last] + inside < p.x[runs[k + 1]]) {
+      closed.x.push_back(p.x[last] + inside);
+      closed.y.push_back(baseline);
+    }
+  }
+  p = std::move(closed);
+}
+
+// The floor of a maximum that does not rise above the baseline: the higher
+// of the lowest points its two flanks fall to.
+double OwnFloor(const std::vector<double>& y, int apex) {
+  const int n = static_cast<int>(y.size());
+  int lo = apex, hi = apex;
+  while (lo > 0 && y[lo - 1] <= y[lo]) --lo;
+  while (hi + 1 < n && y[hi + 1] <= y[hi]) ++hi;
+  return std::max(y[lo], y[hi]);
+}
+
 struct Centroid {
   double mass;
   double intensity;
@@ -111,15 +146,24 @@ void CCentroider::SetPeakHeightFraction(double fraction) {
 CCentroidResult CCentroider::FindPeaks(const Output* points, int count, double mergeWidth) const {
   Profile p = CopyProfile(points, count);
   if (p.y.size() < 3) return CCentroidResult();
+  const std::vector<size_t> runs = ProfileRuns(p.x);
+  const bool sparse = runs.size() > 1;
+  ProfileNoise noise;
+  if (sparse) {
+    noise = EstimateSparseProfileNoise(p.y, runs);
+    CloseRuns(p, runs, noise.baseline);
+  }
   if (m_noiseFilter)
     SmoothProfile(p.y, std::min(m_filterPoints, kMaxFilterPoints), std::min(m_filterRepeats, kMaxFilterRepeats));
-  ProfileNoise noise = EstimateProfileNoise(p.y);
-  double threshold = noise.baseline + (m_noiseFilter ? kNoiseFactor * noise.noise : 0.0);
+  if (!sparse) noise = EstimateProfileNoise(p.y);
+  // Without the noise filter every maximum is a peak.
+  const double threshold = m_noiseFilter ? noise.baseline + kNoiseFactor * noise.noise : -HUGE_VAL;
 
   std::vector<Centroid> peaks;
   for (int apex : FindMaxima(p.y, threshold)) {
     double height = p.y[apex];
-    double level = noise.baseline + m_heightFraction * (height - noise.baseline);
+    const double floor = height > noise.baseline ? noise.baseline : OwnFloor(p.y, apex);
+    double level = floor + m_heightFraction * (height - floor);
     PeakSpan span = FindPeakSpan(p.x, p.y, apex, level);
     double mass = PeakCentre(p.x, p.y, apex, level, span, m_algorithm);
     peaks.push_back({mass, height, span.left, span.right, height, false});

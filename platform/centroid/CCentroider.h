@@ -1,6 +1,12 @@
 // CCentroider: turns a profile (points of mass and intensity, sorted by mass)
-// into centroid peaks: optional smoothing, local maxima above the noise,
-// centre, apex intensity and resolution at a fraction of the peak height.
+// into centroid peaks: optional smoothing, local maxima (all of them, or with
+// the noise filter those clearly above the noise), centre, apex intensity
+// and resolution at a fraction of the peak height above the baseline.  The
+// baseline and noise come from the profile (ProfileNoise.h: a sparse
+// profile, stored only near its peaks, from the points between the peaks;
+// each of its runs is taken to fall to the baseline just beyond its ends).
+// A maximum that does not rise above the baseline is measured from the
+// higher of the points its flanks fall to.
 #pragma once
 
 #include "platform/centroid/CCentroidResult.h"
@@ -20,7 +26,8 @@ public:
   void SetPeakHeightFraction(double fraction);
   // Noise filter: smooth the profile with a moving average of the given
   // number of points, repeated, and keep only maxima that rise clearly above
-  // the noise. Off by default; 5 points, 1 repeat.
+  // the noise (four noise widths above the baseline); off, every maximum is
+  // kept. Off by default; 5 points, 1 repeat.
   int GetNoiseFilter() const { return m_noiseFilter; }
   void SetNoiseFilter(int on) { m_noiseFilter = on ? 1 : 0; }
   int GetFilterPoints() const { return m_filterPoints; }

@@ -5,11 +5,10 @@
 
 namespace {
 
-// Heaviest nominal shift followed; the patterns of ions up to a few
-// thousand u hold no group of note beyond it.
-constexpr size_t kMaxShift = 16;
-// Groups below this fraction of the total are dropped as the pattern grows.
-constexpr double kPrune = 1e-9;
+// Groups below this fraction of the total are dropped as the pattern grows;
+// the pattern reaches as far as groups above it do, which for heavy ions
+// with many halogens or sulfurs is well beyond M+16.
+constexpr double kPrune = 1e-12;
 
 // Abundance and abundance-weighted mass of each nominal shift.
 struct Distribution {
@@ -32,7 +31,6 @@ void AddAtom(Distribution& d, const std::vector<const IsotopeData*>& isotopes) {
   const int lightest = isotopes.front()->massNumber;
   size_t size = d.abundance.size();
   for (const IsotopeData* isotope : isotopes) size = std::max(size, d.abundance.size() + (isotope->massNumber - lightest));
-  size = std::min(size, kMaxShift + 1);
   Distribution next;
   next.abundance.assign(size, 0.0);
   next.weightedMass.assign(size, 0.0);
@@ -48,6 +46,11 @@ void AddAtom(Distribution& d, const std::vector<const IsotopeData*>& isotopes) {
   }
   for (size_t k = 0; k < size; ++k)
     if (next.abundance[k] < kPrune) next.abundance[k] = next.weightedMass[k] = 0.0;
+  // The heavy end holds only what was dropped.
+  while (next.abundance.size() > 1 && next.abundance.back() == 0.0) {
+    next.abundance.pop_back();
+    next.weightedMass.pop_back();
+  }
   d = std::move(next);
 }
 

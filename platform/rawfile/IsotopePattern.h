@@ -14,7 +14,8 @@ struct IsotopePeak {
 };
 
 // The pattern of [M+zH]z+ for the neutral formula `terms` and charge z >= 1,
-// groups in order of mass, those below `minAbundance` left out. An isotope
+// groups in order of mass, as far as they reach, those below `minAbundance`
+// left out. An isotope
 // other than its element's most abundant one counts as a fixed label
 // ("[13]C1"); elements count with their natural abundances. Empty for z < 1
 // or an empty formula.

@@ -98,3 +98,21 @@ TEST(CAdjBaseline, DegenerateFitsFailClearly) {
   EXPECT_EQ(filled[3].intensity, 0.0);
   EXPECT_NEAR(out[3].intensity, 13.0, 1e-6);
 }
+
+// With nothing allowed below the curve the steps would go on until a
+// handful of points is left; the floor of a tenth keeps the curve within
+// the noise.
+TEST(CAdjBaseline, ZeroFractionStopsAtTheFloorOfPointsKept) {
+  const ChroSpec spec = CubicUnderPeaks(5.0);
+  const auto pts = synthetic::Make(spec);
+  std::vector<_vx_data_peak> zero(pts.size()), tenth(pts.size());
+  ASSERT_TRUE(CAdjBaseline::AdjustBaseline(pts.data(), 1001, zero.data(), 4, 0.0f, 0.0f));
+  ASSERT_TRUE(CAdjBaseline::AdjustBaseline(pts.data(), 1001, tenth.data(), 4, 0.1f, 0.0f));
+  double mean = 0.0;
+  for (const auto& p : zero) mean += p.intensity - synthetic::Baseline(spec, p.position);
+  mean /= static_cast<double>(zero.size());
+  EXPECT_LT(std::fabs(mean), 2.0 * spec.noise);
+  EXPECT_LT(WorstDeviation(spec, zero), 2.0 * spec.noise);
+  // A fraction of a tenth stops the steps before the floor does.
+  EXPECT_NEAR(zero[500].intensity, tenth[500].intensity, 1e-9);
+}

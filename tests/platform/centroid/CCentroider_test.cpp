@@ -171,3 +171,53 @@ TEST(CCentroidResult, DetachHandsOverTheRecords) {
   EXPECT_EQ(result.Detach(), nullptr);
   delete[] array;
 }
+
+// A profile that stores only the points within four sigmas of each peak, on
+// a baseline of 20 with noise: every peak, down to one of 200, is found and
+// its resolution is the true one (10,000 at half height).
+TEST(CCentroider, SparseProfileKeepsSmallPeaksAndTheirResolution) {
+  const double heights[] = {1e4, 5e3, 2e3, 1e3, 500, 200};
+  std::vector<Gaussian> peaks;
+  std::vector<Output> points;
+  uint32_t seed = 99;
+  for (int k = 0; k < 6; ++k) {
+    const double mass = 300.0 + 100.0 * k;
+    const Gaussian g{mass, mass / 10000.0 / 2.35482, heights[k]};
+    peaks.push_back(g);
+    const double step = g.sigma / 5.0;
+    for (double m = mass - 4.0 * g.sigma; m <= mass + 4.0 * g.sigma; m += step) {
+      seed = seed * 1664525u + 1013904223u;
+      const double noise = 2.0 * (seed >> 8) / double(1u << 24) - 1.0;
+      points.push_back({m, 20.0 + noise + g.height * std::exp(-0.5 * std::pow((m - mass) / g.sigma, 2))});
+    }
+  }
+  for (bool filter : {false, true}) {
+    SCOPED_TRACE(filter ? "noise filter on" : "noise filter off");
+    CCentroidResult result = Centroid(points, kCentroidValley, 0.0, filter);
+    // With the filter the noise maxima at the feet of the peaks go.
+    if (filter) EXPECT_EQ(result.GetCount(), 6);
+    for (const Gaussian& g : peaks) {
+      const LabelPeak* top = nullptr;
+      for (int i = 0; i < result.GetCount(); ++i) {
+        if (std::fabs(result[i].mass - g.mass) < g.sigma && (!top || result[i].intensity > top->intensity))
+          top = &result[i];
+      }
+      ASSERT_NE(top, nullptr) << g.height;
+      EXPECT_NEAR(top->mass, g.mass, 0.1 * g.sigma) << g.height;
+      EXPECT_NEAR(top->resolution, 10000.0, 1000.0) << g.height;
+      EXPECT_NEAR(top->baseline, 20.0, 2.0) << g.height;
+    }
+  }
+}
+
+// Without the noise filter no maximum is dropped, also one lower than most
+// of the profile.
+TEST(CCentroider, WithoutTheFilterEveryMaximumIsAPeak) {
+  // A broad hump over most of the profile and a small peak beside it.
+  const std::vector<Output> points =
+      Profile(100.0, 110.0, 0.01, {{104.0, 1.5, 1000.0}, {109.5, 0.02, 50.0}});
+  CCentroidResult result = Centroid(points, kCentroidValley);
+  ASSERT_EQ(result.GetCount(), 2);
+  EXPECT_NEAR(At(result, 1).mass, 109.5, 0.002);
+  EXPECT_GT(At(result, 1).resolution, 0.0f);
+}
