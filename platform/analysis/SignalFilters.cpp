@@ -124,16 +124,26 @@ int MakeOdd(int points) { return points % 2 == 0 ? points + 1 : points; }
 
 namespace {
 
-// Moving average over `points` (made odd) of the values whose running sums
-// sums[k] = y[0] + .. + y[k] are given, at the points first .. last
-// (exclusive), written from out[0] on.
-void AverageFromSums(const double* sums, size_t size, int points, size_t first, size_t last, double* out) {
+// Given the running sums sums[k] = y[0] + .. + y[k] of y[0 .. size), writes
+// the moving averages of y over `points` (made odd) at the points first ..
+// last (exclusive) to out[0 ..], which may be sums + first or lie before it:
+// a sum is overwritten only once no later average needs it, the sums before
+// a window once overwritten are kept in a ring.
+void AverageInPlace(double* sums, size_t size, int points, size_t first, size_t last, double* out) {
   const int n = static_cast<int>(size);
-  const int half = MakeOdd(points) / 2;
+  const int half = std::min(MakeOdd(points) / 2, n);
+  const size_t ringSize = static_cast<size_t>(half) + 1;
+  std::vector<double> ring(ringSize);
+  // The sum before the window of point i, i - half - 1, went into the
+  // ring slot that point i's sum now takes.
+  size_t slot = 0;
   for (int i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
     const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
-    const double before = lo > 0 ? sums[lo - 1] : 0.0;
+    double before = 0.0;
+    if (lo > 0) before = lo - 1 < static_cast<int>(first) ? sums[lo - 1] : ring[slot];
+    ring[slot] = sums[i];
     out[static_cast<size_t>(i) - first] = (sums[hi] - before) / (hi - lo + 1);
+    if (++slot == ringSize) slot = 0;
   }
 }
 
@@ -146,19 +156,9 @@ void RunningSums(double* y, size_t size) {
 
 std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points) {
   if (points <= 1 || y.size() < 2) return y;
-  // The running sums are replaced by the averages in place; the sums that
-  // the averages still need once overwritten are kept in a ring.
   std::vector<double> out = y;
   RunningSums(out.data(), out.size());
-  const int n = static_cast<int>(out.size());
-  const int half = std::min(MakeOdd(points) / 2, n);
-  std::vector<double> ring(static_cast<size_t>(half) + 1);
-  for (int i = 0; i < n; ++i) {
-    const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
-    const double before = lo > 0 ? ring[static_cast<size_t>((lo - 1) % (half + 1))] : 0.0;
-    ring[static_cast<size_t>(i % (half + 1))] = out[static_cast<size_t>(i)];
-    out[static_cast<size_t>(i)] = (out[static_cast<size_t>(hi)] - before) / (hi - lo + 1);
-  }
+  AverageInPlace(out.data(), out.size(), points, 0, out.size(), out.data());
   return out;
 }
 
@@ -208,6 +208,8 @@ void ExtendLinearly(std::vector<double>& wide, size_t n, size_t pad) {
   }
 }
 
+// Points of a long signal the baseline's offset is taken from.
+constexpr size_t kOffsetSample = 65536;
 // Blocks whose medians give the trend of a signal, and the most points of a
 // block its median is taken from (evenly spread).
 constexpr size_t kTrendBlocks = 16;
@@ -248,10 +250,15 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   const size_t pad = static_cast<size_t>(window);
   // The filters work on y less its trend: a flat window under a slope loses
   // the slope beside a dip or a peak.
+  const size_t n = y.size();
   const auto [level, slope] = Trend(y);
-  std::vector<double> wide(y.size() + 2 * pad);
-  for (size_t i = 0; i < y.size(); ++i) wide[pad + i] = y[i] - (level + slope * static_cast<double>(i));
-  ExtendLinearly(wide, y.size(), pad);
+  auto trend = [&, level = level, slope = slope](size_t i) { return level + slope * static_cast<double>(i); };
+  std::vector<double> wide;
+  wide.reserve(n + 2 * pad);
+  wide.resize(pad);
+  for (size_t i = 0; i < n; ++i) wide.push_back(y[i] - trend(i));
+  wide.resize(n + 2 * pad);
+  ExtendLinearly(wide, n, pad);
   const size_t size = wide.size();
   // Opening (minimum, then maximum) and closing (maximum, then minimum); the
   // two maxima in a row are one maximum over a window of twice the reach.
@@ -260,20 +267,22 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   RollingExtreme<Smaller>(wide.data(), size, window, scratch);
   RollingExtreme<Larger>(wide.data(), size, twice, scratch);
   RollingExtreme<Smaller>(wide.data(), size, window, scratch);
-  std::vector<double> base(y.size());
-  if (window <= 1 || size < 2) {
-    std::copy(wide.begin() + static_cast<std::ptrdiff_t>(pad), wide.begin() + static_cast<std::ptrdiff_t>(pad + y.size()),
-              base.begin());
-  } else {
-    // Smoothed over the padded points; only those over y are kept.
+  if (window > 1 && size >= 2) {
+    // Smoothed over the padded points; those over y are kept, moved to the front.
     RunningSums(wide.data(), size);
-    AverageFromSums(wide.data(), size, window, pad, pad + y.size(), base.data());
+    AverageInPlace(wide.data(), size, window, pad, pad + n, wide.data());
+  } else {
+    std::copy(wide.begin() + static_cast<std::ptrdiff_t>(pad), wide.begin() + static_cast<std::ptrdiff_t>(pad + n),
+              wide.begin());
   }
-  for (size_t i = 0; i < y.size(); ++i) base[i] += level + slope * static_cast<double>(i);
-  std::vector<double>& above = wide;
-  above.resize(y.size());
-  for (size_t i = 0; i < y.size(); ++i) above[i] = y[i] - base[i];
+  wide.resize(n);
+  std::vector<double> base = std::move(wide);
+  // The offset from an evenly spread sample of a long signal.
+  const size_t stride = n / kOffsetSample + 1;
+  std::vector<double> above;
+  above.reserve(n / stride + 1);
+  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
   const double offset = MedianInPlace(above);
-  for (double& b : base) b += offset;
+  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
   return base;
 }
