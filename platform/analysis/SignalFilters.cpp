@@ -149,10 +149,11 @@ void AverageInPlace(double* sums, size_t size, int points, size_t first, size_t 
   // Points whose window lies inside and whose sum before it is in the ring
   // take the short path.
   const int begin = static_cast<int>(first), end = static_cast<int>(last);
-  const int innerFirst = std::max(begin, begin + half + 1), innerLast = std::max(innerFirst, std::min(end, n - 1 - half));
+  const int innerFirst = std::min(end, begin + half + 1);
+  const int innerLast = std::max(innerFirst, std::min(end, n - 1 - half));
   const double count = 2.0 * half + 1.0;
   int i = begin;
-  for (; i < std::min(end, innerFirst); ++i) average(i);
+  for (; i < innerFirst; ++i) average(i);
   for (; i < innerLast; ++i) {
     const double before = ring[slot];
     ring[slot] = sums[i];
