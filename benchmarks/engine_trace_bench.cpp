@@ -21,6 +21,9 @@ class EvenSteps : public CindexToData {
 public:
   EvenSteps() { SetLimits(0, kPoints - 1); }
   double DataAt(int index) const override { return index * 0.001; }
+  void DataRange(int first, int count, double* values) const override {
+    for (int k = 0; k < count; ++k) values[k] = (first + k) * 0.001;
+  }
 };
 
 // A noisy chromatogram with one large peak.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include "engine/Cchro.h"
 #include "engine/CfloatTrace.h"
@@ -37,6 +38,9 @@ class EvenMinutes : public CindexToData {
 public:
   explicit EvenMinutes(int count) : m_dStep(kMinutes / (count - 1)) { SetLimits(0, count - 1); }
   double DataAt(int index) const override { return index * m_dStep; }
+  void DataRange(int first, int count, double* values) const override {
+    for (int k = 0; k < count; ++k) values[k] = (first + k) * m_dStep;
+  }
 
 private:
   double m_dStep;
@@ -167,7 +171,8 @@ void BM_PageEncodePngWithCairo(benchmark::State& state, bool records) {
 
 void BM_PageToPng(benchmark::State& state, bool records) {
   Fixture page(static_cast<int>(state.range(0)), records);
-  const std::string path = (std::filesystem::temp_directory_path() / "kstrl_page_bench.png").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("kstrl_page_bench_" + std::to_string(getpid()) + ".png")).string();
   for (auto _ : state) {
     CRasterDC dc(kWidth, kHeight);
     page.Draw(&dc);

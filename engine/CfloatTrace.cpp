@@ -16,6 +16,24 @@ constexpr double kNoMinimum = 1e30;
 
 bool Amplifies(const Camplify* amplifier) { return amplifier != nullptr && amplifier->Filled() != 0; }
 
+// The value that `better` (a strict comparison) prefers over start and every
+// value in [p, p + n), in eight interleaved runs so that the comparisons do
+// not wait on each other.  Not-a-number never wins; between values that
+// compare equal the run that came first is not known.
+template <class Better>
+float Extreme(const float* p, size_t n, float start, Better better) {
+  constexpr size_t kRuns = 8;
+  float runs[kRuns];
+  for (float& r : runs) r = start;
+  size_t i = 0;
+  for (; i + kRuns <= n; i += kRuns)
+    for (size_t k = 0; k < kRuns; ++k) runs[k] = better(p[i + k], runs[k]) ? p[i + k] : runs[k];
+  float best = start;
+  for (float r : runs) best = better(r, best) ? r : best;
+  for (; i < n; ++i) best = better(p[i], best) ? p[i] : best;
+  return best;
+}
+
 }  // namespace
 
 void CfloatTrace::SetRange(double x0, double x1, double, double) {
@@ -48,16 +66,26 @@ void CfloatTrace::GetIndex(int* first, int* last) const {
 }
 
 double CfloatTrace::MaxOver(int first, int last) const {
-  double maximum = 0.0;
-  for (int i = std::max(first, 0); i <= std::min(last, m_nPoints - 1); ++i)
-    if (m_pData[i] > maximum) maximum = m_pData[i];
-  return maximum;
+  first = std::max(first, 0);
+  last = std::min(last, m_nPoints - 1);
+  if (last < first) return 0.0;
+  // Starting from +0.0, only a greater value is taken, so a maximum of zero
+  // is +0.0 whatever zeros the data hold.
+  const float maximum =
+      Extreme(m_pData + first, static_cast<size_t>(last - first + 1), 0.0f, [](float a, float b) { return a > b; });
+  return maximum == 0.0f ? 0.0 : maximum;
 }
 
 double CfloatTrace::MinOver(int first, int last) const {
-  double minimum = kNoMinimum;
-  for (int i = std::max(first, 0); i <= std::min(last, m_nPoints - 1); ++i)
-    if (m_pData[i] < minimum) minimum = m_pData[i];
+  first = std::max(first, 0);
+  last = std::min(last, m_nPoints - 1);
+  if (last < first) return kNoMinimum;
+  const float* p = m_pData + first;
+  const size_t n = static_cast<size_t>(last - first + 1);
+  const float minimum = Extreme(p, n, HUGE_VALF, [](float a, float b) { return a < b; });
+  if (!(minimum < kNoMinimum)) return kNoMinimum;
+  // Of zeros of either sign the first is kept, as a walk in order keeps it.
+  if (minimum == 0.0f) return *std::find(p, p + n, 0.0f);
   return minimum;
 }
 
@@ -94,13 +122,90 @@ bool CfloatTrace::TablesReady() const {
 
 void CfloatTrace::Draw(CDC* dc) {
   if (!CanDraw()) return;
-  CreateTables();
-  ScaleXOffsets(m_XOffsets.data());
-  AmplifyIntensity(m_Amplified.data());
-  ScaleY(m_Amplified.data(), m_YPixels.data());
-  MakePoints(m_XOffsets.data(), m_YPixels.data(), m_Points.data());
-  DrawPoints(dc);
+  // The steps' tables stay unmade: ConvertWindow gives their polyline.
   DeleteTables();
+  ConvertWindow();
+  DrawLine(dc, m_line.data());
+}
+
+namespace {
+
+// The steps' pixel arithmetic for one block of points, with the clamps done
+// before the conversion to int so that no value needs a test of its own.
+struct PixelMap {
+  // x pixel: TruncToPixel((x - xLow) x xScale) + left.
+  double xLow = 0.0, xScale = 0.0;
+  int left = 0;
+  // y pixel: trunc(v x yScale) - z + bottom clamped to [top, bottom], which
+  // is trunc(v x yScale) clamped to [yLow, yHigh] = [top - bottom + z, z]
+  // plus yShift = bottom - z; bottom for not-a-number.
+  double yScale = 0.0, yLow = 0.0, yHigh = 0.0;
+  int yShift = 0;
+  int bottom = 0;
+
+  int X(double x) const {
+    const double u = (x - xLow) * xScale;
+    return (u != u ? 0 : static_cast<int>(std::min(std::max(u, -1.0e9), 1.0e9))) + left;
+  }
+  int Y(float v) const {
+    const double t = v * yScale;
+    return t != t ? bottom : static_cast<int>(std::min(std::max(t, yLow), yHigh)) + yShift;
+  }
+};
+
+template <bool kAmplified>
+void MapBlock(const PixelMap& map, const double* x, const float* data, int count, Camplify* amplifier, CPoint* out) {
+  for (int k = 0; k < count; ++k) {
+    const float v = kAmplified ? static_cast<float>(amplifier->Factor(x[k]) * data[k]) : data[k];
+    out[k].x = map.X(x[k]);
+    out[k].y = map.Y(v);
+  }
+}
+
+}  // namespace
+
+void CfloatTrace::ConvertWindow() {
+  m_line.resize(static_cast<size_t>(m_nWindowCount));
+  double low = 0.0;
+  const double range = IntensityRange(&low);
+  const double z = TruncToPixel(low / range * (m_rect.top - m_rect.bottom));
+  PixelMap map;
+  map.xLow = m_dXLow;
+  map.xScale = XScale();
+  map.left = m_rect.left;
+  map.yScale = (m_rect.top - m_rect.bottom) / range;
+  map.yLow = static_cast<double>(m_rect.top) - m_rect.bottom + z;
+  map.yHigh = z;
+  const double shift = m_rect.bottom - z;
+  map.yShift = static_cast<int>(std::clamp(shift, -2.0e9, 2.0e9));
+  map.bottom = m_rect.bottom;
+  // The shortcut holds for a rectangle the right way up whose clamp bounds
+  // are ints; otherwise the steps themselves make the polyline.
+  if (m_rect.top > m_rect.bottom || map.yLow < -2.0e9 || map.yHigh > 2.0e9 || shift < -2.0e9 || shift > 2.0e9) {
+    CreateTables();
+    ScaleXOffsets(m_XOffsets.data());
+    AmplifyIntensity(m_Amplified.data());
+    ScaleY(m_Amplified.data(), m_YPixels.data());
+    MakePoints(m_XOffsets.data(), m_YPixels.data(), m_Points.data());
+    m_line.assign(m_Points.begin(), m_Points.end());
+    DeleteTables();
+    return;
+  }
+  Camplify* amplifier = Amplifies(m_pAmplifier) ? m_pAmplifier : nullptr;
+  if (amplifier) amplifier->BeginPlot();
+  // The x values come a block at a time, so that the converter is asked
+  // once per block.
+  constexpr int kBlock = 1024;
+  double x[kBlock];
+  for (int from = m_nFirst; from <= m_nLast; from += kBlock) {
+    const int count = std::min(kBlock, m_nLast - from + 1);
+    m_pIndexToData->DataRange(from, count, x);
+    CPoint* out = m_line.data() + (from - m_nFirst);
+    if (amplifier)
+      MapBlock<true>(map, x, m_pData + from, count, amplifier, out);
+    else
+      MapBlock<false>(map, x, m_pData + from, count, nullptr, out);
+  }
 }
 
 void CfloatTrace::CreateTables() {
@@ -179,15 +284,19 @@ void CfloatTrace::MakePoints(int* xOffsets, int* yPixels, CPoint* points) {
 
 void CfloatTrace::DrawPoints(CDC* dc) {
   if (!TablesReady()) return;
-  dc->Polyline(m_Points.data(), m_nWindowCount);
-  if (m_pAnnotation) PlaceAnnotation(dc);
+  DrawLine(dc, m_Points.data());
 }
 
-void CfloatTrace::PlaceAnnotation(CDC* dc) {
+void CfloatTrace::DrawLine(CDC* dc, const CPoint* points) {
+  dc->Polyline(points, m_nWindowCount);
+  if (m_pAnnotation) PlaceAnnotation(dc, points);
+}
+
+void CfloatTrace::PlaceAnnotation(CDC* dc, const CPoint* points) {
   Ccollision collision(m_rect.left, m_rect.right, m_rect.bottom);
   for (int j = 1; j < m_nWindowCount; ++j) {
-    const CPoint& a = m_Points[static_cast<size_t>(j - 1)];
-    const CPoint& b = m_Points[static_cast<size_t>(j)];
+    const CPoint& a = points[j - 1];
+    const CPoint& b = points[j];
     collision.TraceHeight(a.x, b.x, std::min(a.y, b.y));
   }
   // Labels are placed without the zero offset.

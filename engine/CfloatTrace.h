@@ -3,7 +3,9 @@
 // draws the points of its index window as one polyline in the device
 // context's current pen, amplified where the graph's amplifier says, and
 // places its annotation labels over it.  The data, labels and converter
-// belong to the caller and must outlive the trace's use.
+// belong to the caller and must outlive the trace's use.  Draw reaches the
+// drawing steps' polyline in one pass over the window, without their tables,
+// into a buffer it keeps for the next draw.
 #pragma once
 
 #include <vector>
@@ -74,13 +76,17 @@ private:
   double MaxOver(int first, int last) const;
   double MinOver(int first, int last) const;
   void FillYPointsFrom(const float* values);
+  // The polyline of the drawing steps, made in one pass into m_line.
+  void ConvertWindow();
+  // The polyline through the window's points and the annotation over it.
+  void DrawLine(CDC* dc, const CPoint* points);
   // (top - bottom) / (high - low) of the scaling range; a range that is not
   // above 0 counts as 1.0.
   double GetYScaleFactor();
   int GetZeroOffsetInPixels();
   double IntensityRange(double* low);
   double XScale() const;
-  void PlaceAnnotation(CDC* dc);
+  void PlaceAnnotation(CDC* dc, const CPoint* points);
 
   double m_dXLow = 0.0;
   double m_dXHigh = 0.0;
@@ -97,4 +103,5 @@ private:
   std::vector<int> m_YPixels;
   std::vector<float> m_Amplified;
   std::vector<CPoint> m_Points;
+  std::vector<CPoint> m_line;  // Draw's polyline, kept to be reused
 };

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+void CindexToData::DataRange(int first, int count, double* values) const {
+  for (int k = 0; k < count; ++k) values[k] = DataAt(first + k);
+}
+
 int CindexToData::Search(double x) const {
   if (m_nHigh < m_nLow) return m_nLow;
   if (DataAt(m_nLow) >= x) return m_nLow;

@@ -12,6 +12,10 @@ public:
 
   // The x value of a point index inside the limits.
   virtual double DataAt(int index) const = 0;
+  // The x values of `count` indices from first, each DataAt's; a mapping
+  // that computes its values in a loop of its own answers this without a
+  // call per index.
+  virtual void DataRange(int first, int count, double* values) const;
 
   // The window searched: lowest and highest index, both inclusive.  Until
   // set the window is empty.

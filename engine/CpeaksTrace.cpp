@@ -11,6 +11,28 @@ namespace {
 constexpr double kNoMaximum = -1e50;
 constexpr double kNoMinimum = 1e50;
 
+// The intensity that `better` (a strict comparison) prefers over start and
+// the records from r on while their position is at most x1: what a walk in
+// order taking each preferred value gives.  The records go four at a time
+// into four runs, so that the comparisons do not wait on each other; of
+// equal extremes only zeros differ (in sign), and then the walk keeps the
+// first zero.
+template <class Better>
+double ExtremeWhile(const _vx_data_peak* r, const _vx_data_peak* end, double x1, double start, Better better) {
+  const _vx_data_peak* const from = r;
+  double runs[4] = {start, start, start, start};
+  for (; end - r >= 4 && r[0].position <= x1 && r[1].position <= x1 && r[2].position <= x1 && r[3].position <= x1;
+       r += 4)
+    for (int k = 0; k < 4; ++k) runs[k] = better(r[k].intensity, runs[k]) ? r[k].intensity : runs[k];
+  double best = start;
+  for (double run : runs) best = better(run, best) ? run : best;
+  for (; r < end && r->position <= x1; ++r) best = better(r->intensity, best) ? r->intensity : best;
+  if (best == 0.0)
+    for (r = from; r < end && r->position <= x1; ++r)
+      if (r->intensity == 0.0) return r->intensity;
+  return best;
+}
+
 const COLORREF kDefaultTesPeakColors[CpeaksTrace::kTesPeakColors] = {
     RGB(0, 0, 255),   RGB(0, 255, 0),   RGB(255, 0, 0),   RGB(0, 255, 255), RGB(255, 255, 0), RGB(255, 0, 255),
     RGB(128, 128, 0), RGB(128, 0, 128), RGB(0, 128, 128), RGB(0, 0, 0),     RGB(0, 0, 0),     RGB(0, 0, 0),
@@ -72,11 +94,9 @@ double CpeaksTrace::GetMinXData() { return m_pPeaks && m_nPeaks > 0 ? m_pPeaks[0
 double CpeaksTrace::GetMaxXData() { return m_pPeaks && m_nPeaks > 0 ? m_pPeaks[m_nPeaks - 1].position : 0.0; }
 
 double CpeaksTrace::WindowMaximum(double x0, double x1) const {
-  double m = kNoMaximum;
-  const _vx_data_peak* end = m_pPeaks + m_nPeaks;
-  for (const _vx_data_peak* r = ::FindFirstPeak(m_pPeaks, m_nPeaks, x0); r && r < end && r->position <= x1; ++r)
-    m = std::max(m, r->intensity);
-  return m;
+  const _vx_data_peak* r = ::FindFirstPeak(m_pPeaks, m_nPeaks, x0);
+  if (!r) return kNoMaximum;
+  return ExtremeWhile(r, m_pPeaks + m_nPeaks, x1, kNoMaximum, [](double a, double b) { return a > b; });
 }
 
 double CpeaksTrace::GetMaxYData() {
@@ -108,10 +128,9 @@ double CpeaksTrace::GetMaxYData() {
 }
 
 double CpeaksTrace::GetMinYData() {
-  double m = kNoMinimum;
-  const _vx_data_peak* end = m_pPeaks + m_nPeaks;
-  for (const _vx_data_peak* r = FindFirstPeak(); r && r < end && r->position <= m_dXTo; ++r)
-    m = std::min(m, r->intensity);
+  const _vx_data_peak* r = FindFirstPeak();
+  const double m =
+      r ? ExtremeWhile(r, m_pPeaks + m_nPeaks, m_dXTo, kNoMinimum, [](double a, double b) { return a < b; }) : kNoMinimum;
   return m == kNoMinimum ? 0.0 : m;
 }
 

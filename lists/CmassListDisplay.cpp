@@ -205,9 +205,3 @@ int CmassListDisplay::VScroll(UINT code, UINT position, CScrollBar* bar, int* ou
   return m_Table.VScroll(code, position, bar, out);
 }
 
-// The mass-list option pages (style, normalisation, composition) are not
-// part of the library yet: nothing to show.
-int CmassListDisplay::Options() { return 0; }
-
-// The "Spectrum List Ranges" dialog is not part of the library yet.
-int CmassListDisplay::OptionsRanges(int, CRawFileManager*, int) { return 0; }

@@ -16,6 +16,9 @@
 #include "platform/rawfile/CFilter.h"
 #include "platform/rawfile/RunHeader.h"
 
+class CMassListCompositionDlg;
+class CMassListNormDlg;
+class CMassListStyleDlg;
 class CRawFileManager;
 class CRawScan;
 class CTR_FilterStruct;
@@ -164,6 +167,16 @@ public:
   // range flags and the data object; schema 5, versionable.
   void Serialize(CArchive& ar) override;
 
+  // The option pages: filled from the display with the preview copy they
+  // list, and read back.  Composition labelling stays off for a profile
+  // scan without centroid labels or a label stream.
+  void FillStyleDialog(CMassListStyleDlg& page, CmassListReport* preview);
+  void ReadStyleDialog(const CMassListStyleDlg& page);
+  void FillNormDialog(CMassListNormDlg& page, CmassListReport* preview) const;
+  void ReadNormDialog(const CMassListNormDlg& page);
+  void FillCompDialog(CMassListCompositionDlg& page, CmassListReport* preview);
+  void ReadCompDialog(const CMassListCompositionDlg& page);
+
 private:
   // The settings block as stored.
   struct StoredSettings;
@@ -184,6 +197,11 @@ private:
   // Clips the scan range and the background regions to the file (a region
   // whose width changes is switched off) and sets the column labels.
   void ClipToNewFile();
+  // The report's label-stream fact from the displayed scan (0 without one).
+  void NoteLabelStream();
+  // The displayed scan is profile data that neither centroid labels nor a
+  // label stream give peaks for compositions.
+  bool ProfileWithoutLabels() const;
   // Rebuilds the rows when the data are valid.
   void Rebuild();
   // Heading parts.

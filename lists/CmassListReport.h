@@ -135,6 +135,8 @@ public:
   int GetCentFilterRepeat() const { return m_nCentFilterRepeat; }
   int GetIsProfile() const { return m_nIsProfile; }
   int GetIsLabelStream() const { return m_nIsLabelStream; }
+  // Whether the current scan carries a label stream (its owner knows).
+  void SetIsLabelStream(int on) { m_nIsLabelStream = on; }
   double GetStartRT() const { return m_dStartTime; }
   // The averaged-scan count of the last hand-over.
   int GetAveragedCount() const { return m_nAveraged; }

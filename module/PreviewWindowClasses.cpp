@@ -3,6 +3,7 @@
 #include "dialogs/C3dPreview.h"
 #include "dialogs/CChroPreview.h"
 #include "dialogs/CGridPreview.h"
+#include "dialogs/CMassListPreview.h"
 #include "dialogs/CRectPreview.h"
 #include "dialogs/CSpecPreview.h"
 #include "platform/afx/CWnd.h"
@@ -10,23 +11,12 @@
 #include "platform/win32/SysColors.h"
 #include "platform/win32/Window.h"
 
-namespace {
-
-// Stands in for a preview window procedure until the dialog layer provides
-// its own: accepts the creation and leaves everything else to the default.
-LRESULT PendingPreviewWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) return TRUE;
-  return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-}  // namespace
-
 const std::array<PreviewWindowClass, 6>& PreviewWindowClasses() {
   static const std::array<PreviewWindowClass, 6> classes{{
       {L"C3dPreview", &C3dPreview::WindowProcedure},
       {L"CChroPreview", &CChroPreview::WindowProcedure},
       {L"CSpecPreview", &CSpecPreview::WindowProcedure},
-      {L"CMassListPreview", PendingPreviewWndProc},
+      {L"CMassListPreview", &CMassListPreview::WindowProcedure},
       {L"CGridPreview", CGridPreview::WindowProcedure},
       {L"CRectPreview", &CRectPreview::WindowProcedure},
   }};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "engine/Camplify.h"
@@ -148,4 +151,128 @@ TEST_F(FloatTraceDraw, TheHostCanFillThePointsItself) {
   EXPECT_EQ(points[2], CPoint(30, 10));
   trace.DeleteTables();
   EXPECT_EQ(trace.Points(), nullptr);
+}
+
+namespace {
+
+// x = index / 250, computed a block at a time.
+class BlockIndex : public CindexToData {
+public:
+  explicit BlockIndex(int count) { SetLimits(0, count - 1); }
+  double DataAt(int index) const override { return index / 250.0; }
+  void DataRange(int first, int count, double* values) const override {
+    for (int k = 0; k < count; ++k) values[k] = (first + k) / 250.0;
+  }
+};
+
+// Noise over a wide range with the values that need care: not-a-number,
+// infinities, zeros of both signs, values far beyond the scale.
+std::vector<float> AwkwardData(int count) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> value(-30.0f, 130.0f);
+  std::vector<float> d(static_cast<size_t>(count));
+  for (float& v : d) v = value(random);
+  d[7] = std::numeric_limits<float>::quiet_NaN();
+  d[100] = std::numeric_limits<float>::infinity();
+  d[101] = -std::numeric_limits<float>::infinity();
+  d[500] = 1e12f;
+  d[900] = -0.0f;
+  d[901] = 0.0f;
+  return d;
+}
+
+std::vector<POINT> DrawnBy(CfloatTrace& trace, bool steps) {
+  CMetaFileDC dc;
+  dc.Create();
+  if (steps) {
+    trace.CreateTables();
+    trace.ScaleXOffsets(trace.XOffsets());
+    trace.AmplifyIntensity(trace.Amplified());
+    trace.ScaleY(trace.Amplified(), trace.YPixels());
+    trace.MakePoints(trace.XOffsets(), trace.YPixels(), trace.Points());
+    trace.DrawPoints(&dc);
+    trace.DeleteTables();
+  } else {
+    trace.Draw(&dc);
+  }
+  const auto lines = recorded::Of(dc, gdi::RecordOp::Polyline);
+  return lines.size() == 1 ? lines[0]->points : std::vector<POINT>{};
+}
+
+}  // namespace
+
+TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolyline) {
+  constexpr int kCount = 3000;
+  const std::vector<float> data = AwkwardData(kCount);
+  LinearIndex perPoint(0.0, 1.0 / 250.0, kCount);
+  BlockIndex perBlock(kCount);
+  Camplify amplifier;
+  amplifier.Add(2.0, 3.5, 4.0);
+  amplifier.Add(6.0, 9.0, 0.5);
+  struct Case {
+    const char* what;
+    CindexToData* index;
+    Camplify* amplifier;
+    int first, last;
+    double x0, x1;
+    Ctrace::NormalMode mode;
+    double low, high;
+  };
+  const Case cases[] = {
+      {"whole run, fixed range", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 0.0, 100.0},
+      {"low end above zero", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 20.0, 70.0},
+      {"amplified", &perPoint, &amplifier, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 0.0, 100.0},
+      {"a window over a wider range", &perBlock, &amplifier, 1234, 2876, 3.0, 13.0, Ctrace::PercentOfBase, 5.0, 80.0},
+      {"block converter, empty scale", &perBlock, nullptr, 1, kCount - 2, 0.0, 12.0, Ctrace::FixedRange, 5.0, 5.0},
+      {"low end far above the data", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 1e9, 1e9 + 10},
+      {"low end far below the data", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, -1e9, 10 - 1e9},
+  };
+  for (const Case& c : cases) {
+    CfloatTrace trace;
+    trace.SetData(data.data(), kCount);
+    trace.SetIndexToData(c.index);
+    trace.SetAmplifier(c.amplifier);
+    trace.SetIndexRange(c.first, c.last);
+    trace.SetRange(c.x0, c.x1, 0.0, 0.0);
+    trace.SetRect(RECT{37, 12, 611, 403});
+    trace.SetScalingMode(c.mode, c.low, c.high);
+    const std::vector<POINT> steps = DrawnBy(trace, true);
+    ASSERT_EQ(steps.size(), static_cast<size_t>(c.last - c.first + 1)) << c.what;
+    EXPECT_EQ(Pairs(DrawnBy(trace, false)), Pairs(steps)) << c.what;
+    EXPECT_EQ(Pairs(DrawnBy(trace, false)), Pairs(steps)) << c.what << ", drawn again";
+  }
+  EXPECT_EQ(perPoint.outside, 0);
+}
+
+TEST(FloatTraceConversion, ExtremesAreThoseOfAWalkInOrder) {
+  std::vector<float> data = AwkwardData(1000);
+  auto walked = [&data](int first, int last, bool maximum) {
+    double m = maximum ? 0.0 : 1e30;
+    for (int i = first; i <= last; ++i)
+      if (maximum ? data[i] > m : data[i] < m) m = data[i];
+    return m;
+  };
+  auto same = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
+  data[101] = 5.0f;  // no minus infinity
+  data[100] = 5.0f;  // nor plus infinity
+  struct Window {
+    int first, last;
+  };
+  CfloatTrace trace;
+  trace.SetData(data.data(), 1000);
+  for (const Window w : {Window{0, 999}, Window{3, 12}, Window{895, 903}, Window{900, 901}, Window{901, 917},
+                         Window{7, 7}, Window{-5, 2000}}) {
+    trace.SetIndexRange(w.first, w.last);
+    const int f = std::max(w.first, 0), l = std::min(w.last, 999);
+    EXPECT_TRUE(same(trace.GetMaxYData(), walked(f, l, true))) << w.first << ".." << w.last;
+    EXPECT_TRUE(same(trace.GetMinYData(), walked(f, l, false))) << w.first << ".." << w.last;
+  }
+  // Zeros only: the maximum is +0.0, the minimum the first zero.
+  std::vector<float> zeros{-0.0f, 0.0f, -0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.0f};
+  trace.SetData(zeros.data(), 10);
+  trace.SetIndexRange(0, 9);
+  EXPECT_TRUE(same(trace.GetMaxYData(), 0.0));
+  EXPECT_TRUE(same(trace.GetMinYData(), -0.0));
+  trace.SetIndexRange(1, 9);
+  EXPECT_TRUE(same(trace.GetMinYData(), 0.0));
 }

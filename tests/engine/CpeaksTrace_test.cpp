@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/CsymbolTrace.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/composition/CIsotopeList.h"
@@ -157,4 +161,40 @@ TEST(CpeaksTrace, AssignmentCopiesTheRecordLabellingButNotTheStreamOrComposition
   EXPECT_EQ(b.m_pLabelStream, nullptr);
   EXPECT_EQ(b.m_elemComp.count, 0);
   EXPECT_EQ(isotopes.COMP_GetKeepBest(), 3) << "SetElemCompLabelling trims the engine";
+}
+
+TEST(CpeaksTrace, WindowExtremesAreThoseOfAWalkInOrder) {
+  // Intensities with not-a-number and zeros of both signs, over windows of
+  // every length up to a few dozen records and from every start.
+  std::vector<_vx_data_peak> r;
+  for (int i = 0; i < 60; ++i) r.push_back(_vx_data_peak{double((i * 37) % 23) - 11.0, double(i), 0.0f, 0, 0, {}});
+  r[9].intensity = std::nan("");
+  r[20].intensity = -0.0;
+  r[22].intensity = 0.0;
+  auto walked = [&r](double x0, double x1, bool maximum) {
+    double m = maximum ? -1e50 : 1e50;
+    for (const _vx_data_peak& p : r)
+      if (p.position >= x0 && p.position <= x1) m = maximum ? std::max(m, p.intensity) : std::min(m, p.intensity);
+    return m;
+  };
+  auto same = [](double a, double b) { return a == b && std::signbit(a) == std::signbit(b); };
+  Probe t;
+  t.SetPeaks(r.data(), static_cast<int>(r.size()), nullptr, 0, nullptr);
+  for (int from = 0; from < 60; from += 3)
+    for (int length = 0; length < 40; ++length) {
+      const double x0 = from, x1 = from + length;
+      t.SetRange(x0, x1, 0.0, 0.0);
+      const double maximum = walked(x0, x1, true), minimum = walked(x0, x1, false);
+      EXPECT_TRUE(same(t.GetMaxYData(), maximum == -1e50 ? 0.0 : maximum)) << x0 << ".." << x1;
+      EXPECT_TRUE(same(t.GetMinYData(), minimum == 1e50 ? 0.0 : minimum)) << x0 << ".." << x1;
+    }
+  // Only zeros: the first one is kept, whatever its sign.
+  for (int i = 0; i < 60; ++i) r[static_cast<size_t>(i)].intensity = i % 3 == 1 ? -0.0 : 0.0;
+  t.SetPeaks(r.data(), static_cast<int>(r.size()), nullptr, 0, nullptr);
+  t.SetRange(1.0, 50.0, 0.0, 0.0);
+  EXPECT_TRUE(same(t.GetMaxYData(), -0.0));
+  EXPECT_TRUE(same(t.GetMinYData(), -0.0));
+  t.SetRange(2.0, 50.0, 0.0, 0.0);
+  EXPECT_TRUE(same(t.GetMaxYData(), 0.0));
+  EXPECT_TRUE(same(t.GetMinYData(), 0.0));
 }

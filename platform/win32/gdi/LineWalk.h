@@ -72,14 +72,19 @@ void WalkColumnRuns(const POINT* pts, size_t count, Plot&& plot) {
   for (size_t first = 0; first < count;) {
     const LONG x = pts[first].x;
     size_t low = first, high = first, last = first, settled = first;
-    while (last + 1 < count && pts[last + 1].x == x) {
-      ++last;
-      const LONG y = pts[last].y;
-      if (y != pts[last - 1].y) settled = last;
-      if (y < pts[low].y)
-        low = last;
-      else if (y > pts[high].y)
-        high = last;
+    LONG lowY = pts[first].y, highY = lowY, previousY = lowY;
+    for (; last + 1 < count; ++last) {
+      const POINT p = pts[last + 1];
+      if (p.x != x) break;
+      settled = p.y != previousY ? last + 1 : settled;
+      previousY = p.y;
+      if (p.y < lowY) {
+        lowY = p.y;
+        low = last + 1;
+      } else if (p.y > highY) {
+        highY = p.y;
+        high = last + 1;
+      }
     }
     // The points between entry and exit, in their order.
     size_t inner[3] = {low, high, settled > first ? settled - 1 : first};

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // A bitmap of `colours` colours in stripes and blocks, so that runs, rows
@@ -29,8 +31,11 @@ gdi::BitmapData Gradient(int width, int height) {
   return b;
 }
 
+// A file of this process's own, as test programs run side by side.
 std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("kstrl_png_" + name + ".png")).string();
+  return (std::filesystem::temp_directory_path() /
+          ("kstrl_png_" + name + "_" + std::to_string(getpid()) + ".png"))
+      .string();
 }
 
 // The PNG colour type and bit depth from the header.
