@@ -110,6 +110,12 @@ int CspecRawDisplay::SetMassRange(double low, double high) {
   }
   m_Settings.rangeLow = std::max(low, smallest);
   m_Settings.rangeHigh = std::min(high, largest);
+  // A request wholly outside every trace's masses would end below its
+  // start: the traces' masses are shown instead.
+  if (m_Settings.rangeLow > m_Settings.rangeHigh) {
+    m_Settings.rangeLow = smallest;
+    m_Settings.rangeHigh = largest;
+  }
   ClearFullRangeFlags();
   return 1;
 }

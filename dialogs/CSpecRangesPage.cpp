@@ -289,8 +289,9 @@ bool CSpecRangesPage::ValidateEdits() {
 
 void CSpecRangesPage::OnOK() {
   CSpecRangeSheet* sheet = Sheet();
-  if (sheet == nullptr) return;
-  if (!ValidateEdits() || !UpdateData(TRUE)) return;
-  sheet->ApplyToDisplay(m_nFilterChoice == 1 ? 1 : 0);
+  if (sheet != nullptr) {
+    if (!ValidateEdits() || !UpdateData(TRUE)) return;
+    sheet->ApplyToDisplay(m_nFilterChoice == 1 ? 1 : 0);
+  }
   CTR_PropPage::OnOK();
 }

@@ -209,7 +209,7 @@ void CSpecRangesPage::OnKillFocusEdit() {
 void CSpecRangesPage::OnAverage() {
   CSpecRangeSheet* sheet = Sheet();
   if (sheet == nullptr) return;
-  m_bAveraging = !m_bAveraging;
+  UpdateData(TRUE);
   m_nCurrentPlot = 0;
   sheet->m_Plots[0].m_bEnabled = 1;
   m_PlotList.SetCheck(0, TRUE);

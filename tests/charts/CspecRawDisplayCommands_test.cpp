@@ -90,6 +90,13 @@ TEST_F(RawSpecCommands, EveryCommandAnswersAndActsAsItShould) {
        },
        [](CspecRawDisplay& d) { return d.SetMassRange(40.0, 700.0); }, 1,
        [](CspecRawDisplay& d) { ExpectMass(d, 50.0, 700.0); }},
+      {"SetMassRange wholly below the files shows their masses",
+       [](CspecRawDisplay& d) {
+         for (int i = 0; i < 8; ++i) d.EnableTrace(i, 1);
+         d.SetTheDataObjToPlot(*d[0]->GetDataObj(), -1, 1);
+       },
+       [](CspecRawDisplay& d) { return d.SetMassRange(20.0, 40.0); }, 1,
+       [](CspecRawDisplay& d) { ExpectMass(d, 50.0, 1000.0); }},
       {"SetTimeRange sets the highlighted trace", none,
        [](CspecRawDisplay& d) { return d.SetTimeRange(1.2, 1.4); }, 1,
        [](CspecRawDisplay& d) {

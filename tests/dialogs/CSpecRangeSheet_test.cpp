@@ -257,3 +257,117 @@ TEST_F(SpecRangeSheetTest, OptionsRangesRunsTheSheetOrFillsTheHostsSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+class SpecRangesPageTest : public SpecRangeSheetTest {
+protected:
+  INT_PTR Run(const ScriptedUser::Script& script, int processingFilterMode = 0) {
+    CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, processingFilterMode, 1);
+    ScriptedUser user;
+    user.ExpectCaption(kCaption, script);
+    return sheet.DoModal();
+  }
+};
+
+TEST_F(SpecRangesPageTest, ASimulatedPlotShowsItsFormulaInPlaceOfTheFile) {
+  m_display[1]->DataSimulated(1);
+  m_display[1]->SimFormula(L"C6H12O6");
+  m_display.SetHighLight(1);
+  CSpecRangeSheet sheet(4748, &m_display, &m_files, 1, 0, 1);
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    EXPECT_EQ(d.listSelection(IDC_RANGES_PLOTS), 1);
+    EXPECT_TRUE(d.visible(IDC_SPEC_RANGES_FORMULA));
+    EXPECT_FALSE(d.visible(IDC_SPEC_RANGES_RAW_FILE));
+    EXPECT_FALSE(d.visible(IDC_RANGES_BROWSE));
+    EXPECT_FALSE(d.enabled(IDC_RANGES_DETECTOR));
+    EXPECT_FALSE(d.enabled(IDC_SPEC_RANGES_BACKGROUND_1));
+    EXPECT_EQ(d.text(IDC_SPEC_RANGES_FORMULA), CString(L"C6H12O6"));
+    EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 1, 2), CString(L"C6H12O6"));
+    d.listClick(IDC_RANGES_PLOTS, 0);
+    EXPECT_TRUE(d.visible(IDC_SPEC_RANGES_RAW_FILE));
+    EXPECT_FALSE(d.visible(IDC_SPEC_RANGES_FORMULA));
+    d.cancel();
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST_F(SpecRangesPageTest, AveragingOffDisablesThePlotListAndAverageReturnsToPlotZero) {
+  m_display.SetAveragingUsage(0);
+  Run([&](D& d) {
+    EXPECT_FALSE(d.enabled(IDC_RANGES_PLOTS));
+    d.click(IDC_SPEC_RANGES_AVERAGE);
+    EXPECT_TRUE(d.enabled(IDC_RANGES_PLOTS));
+    EXPECT_EQ(d.listSelection(IDC_RANGES_PLOTS), 0);
+    EXPECT_TRUE(d.listChecked(IDC_RANGES_PLOTS, 0));
+    d.ok();
+  });
+  EXPECT_EQ(m_display.GetAverage(), 1);
+}
+
+TEST_F(SpecRangesPageTest, ProcessingFiltersReplaceTheScanFilters) {
+  CStringArray filters;
+  filters.Add(L"MSn 300.00");
+  filters.Add(L"MSn 500.00");
+  m_display.SetProcessingFilters(&filters);
+  m_display.SetProcessingFiltersFlag(1);
+  m_display.GetProcessingFilterCopy().Copy(filters);
+  Run(
+      [&](D& d) {
+        EXPECT_FALSE(d.visible(IDC_SPEC_RANGES_PROCESS_FILTER));
+        d.click(IDC_SPEC_RANGES_PROCESS);
+        EXPECT_TRUE(d.visible(IDC_SPEC_RANGES_PROCESS_FILTER));
+        EXPECT_FALSE(d.visible(IDC_SPEC_RANGES_SCAN_FILTER));
+        EXPECT_FALSE(d.enabled(IDC_SPEC_RANGES_AVERAGE));
+        d.select(IDC_SPEC_RANGES_PROCESS_FILTER, L"MSn 500.00");
+        EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 0, 1), CString(L"MSn 500.00"));
+        d.ok();
+      },
+      1);
+  EXPECT_EQ(m_display.UseMSnData(), 1);
+  ASSERT_NE(m_display[0]->GetProcessingFilter(), nullptr);
+  EXPECT_EQ(*m_display[0]->GetProcessingFilter(), CString(L"MSn 500.00"));
+}
+
+TEST_F(SpecRangesPageTest, TickingAnEmptyRowCopiesTheCurrentPlotIntoIt) {
+  Run([&](D& d) {
+    EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 4, 2), CString(L"-"));
+    d.listClick(IDC_RANGES_PLOTS, 4);
+    EXPECT_TRUE(d.listChecked(IDC_RANGES_PLOTS, 4));
+    EXPECT_EQ(d.listSelection(IDC_RANGES_PLOTS), 4);
+    EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 4, 2), CString(m_path.c_str()).MakeLower());
+    d.ok();
+  });
+  EXPECT_EQ(m_display.IsTraceEnabled(4), 1);
+  EXPECT_EQ(m_display[4]->Rawfile(), m_file);
+}
+
+TEST_F(SpecRangesPageTest, ChoosingAPlotWhoseFileLacksTheDetectorSwitchesItOff) {
+  const std::wstring uv = WriteUVRun();
+  CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
+  sheet.m_Plots[3].m_bEnabled = 1;
+  sheet.m_Plots[3].m_sRawFile = uv.c_str();
+  sheet.m_Plots[3].m_DetectorType = MS_DEVICE;
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    EXPECT_TRUE(d.listChecked(IDC_RANGES_PLOTS, 3));
+    d.listClick(IDC_RANGES_PLOTS, 3);
+    EXPECT_FALSE(d.listChecked(IDC_RANGES_PLOTS, 3));
+    EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 3, 2), CString(L"-"));
+    d.ok();
+  });
+  user.ExpectMessageBox(L"This data file contains no MS data");
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(m_display.IsTraceEnabled(3), 0);
+}
+
+TEST_F(SpecRangesPageTest, UncheckingEveryPlotIsRefusedAndTheHighlightStays) {
+  m_display.SetHighLight(2);
+  CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
+  for (int i = 0; i < 8; ++i) sheet.m_Plots[i].m_bEnabled = 0;
+  sheet.ApplyToDisplay(0);
+  EXPECT_EQ(m_display.GetHighLight(), 2);
+}
+
+}  // namespace
