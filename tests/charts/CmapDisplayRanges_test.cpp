@@ -82,6 +82,7 @@ TEST_F(MapDisplayRanges, OkTakesTheRangesTheFilterAndTheDetector) {
   EXPECT_EQ(display.DetectorType(), PDA_DEVICE);
   EXPECT_EQ(display.GetDisplaySettings().massLow, 180.0) << "the PDA run's range";
   EXPECT_EQ(display.GetDisplaySettings().massHigh, 220.0);
+  ASSERT_NE(file->GetVirtualDataObject(NO_DEVICE), nullptr);
   EXPECT_EQ(file->GetVirtualDataObject(NO_DEVICE)->DeviceType(), PDA_DEVICE);
 }
 

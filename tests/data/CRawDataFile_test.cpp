@@ -152,6 +152,7 @@ TEST_F(ClipOnRun, BindingClearsDataValidAndSelectsTheStream) {
   const CDataObj uv(file.get(), UV_DEVICE);
   const CVirtualData* stream = plot.SetTheDataObjToPlot(uv);
   EXPECT_EQ(stream, file->GetVirtualDataObject(NO_DEVICE));
+  ASSERT_NE(file->GetVirtualDataObject(NO_DEVICE), nullptr);
   EXPECT_EQ(file->GetVirtualDataObject(NO_DEVICE)->DeviceType(), UV_DEVICE);
   EXPECT_EQ(plot.IsDataValid(), 0);
   EXPECT_EQ(*plot.GetDataObj(), uv);

@@ -69,6 +69,7 @@ TEST_F(MapRangesDialog, AnotherDetectorTakesItsStreamsRange) {
     d.select(IDC_MAP_DETECTOR, 1);
     EXPECT_EQ(dlg.m_DetectorType, PDA_DEVICE);
     const runheader& pda = file->GetRunHeader();
+    ASSERT_NE(file->GetVirtualDataObject(NO_DEVICE), nullptr);
     EXPECT_EQ(file->GetVirtualDataObject(NO_DEVICE)->DeviceType(), PDA_DEVICE) << "the stream is made current";
     EXPECT_EQ(dlg.m_MassRange.m_Limits, VX_Pair<double>(pda.lowMass, pda.highMass));
     ASSERT_EQ(dlg.m_MassRange.m_Ranges.GetSize(), 1);

@@ -123,6 +123,7 @@ TEST(Cgrid, OwnsItsClientsAndIteratesOverThem) {
   EXPECT_EQ(grid.NextClient(p), nullptr);
   EXPECT_EQ(p.m_nRow, 0);
   grid.SetClient(0, 1, new GridTestClient(2));  // the old one is deleted (sanitizers would say otherwise)
+  ASSERT_NE(ClientAt(grid, CPoint(900, 100)), nullptr);
   EXPECT_EQ(ClientAt(grid, CPoint(900, 100))->m_nValue, 2);
 
   std::vector<std::unique_ptr<CgridClient>> kept;  // the host's after detaching
@@ -142,11 +143,13 @@ TEST(Cgrid, ScreenDrawingShowsFramesAndPinsThatPrinterAndMetafileLeaveOut) {
   grid.Draw(&metafile);
   EXPECT_TRUE(recorded::Of(metafile, gdi::RecordOp::BitBlt).empty()) << "no pin buttons";
   EXPECT_TRUE(recorded::Of(metafile, gdi::RecordOp::FillSolidRect).empty()) << "no frames";
+  ASSERT_NE(ClientAt(grid, CPoint(10, 10)), nullptr);
   EXPECT_EQ(ClientAt(grid, CPoint(10, 10))->m_nDraws, 1);
 
   CDC printer;
   ASSERT_TRUE(printer.CreateDC(L"PDF", nullptr, nullptr, nullptr));
   grid.Draw(&printer);
+  ASSERT_NE(ClientAt(grid, CPoint(10, 10)), nullptr);
   EXPECT_EQ(ClientAt(grid, CPoint(10, 10))->m_nDraws, 2);
 
   CRasterDC screen(200, 100);
@@ -192,6 +195,7 @@ TEST(Cgrid, StoredAndLoadedAgainHoldsTheSameGrid) {
   EXPECT_EQ(zw, 1);
   EXPECT_EQ(loaded.IsCurrentCellPinned(), 1);
   EXPECT_EQ(loaded.GridHasFullWidth(), 1);
+  ASSERT_NE(loaded.GetCurrentClient(), nullptr);
   EXPECT_EQ(static_cast<GridTestClient*>(loaded.GetCurrentClient())->m_nValue, 11);
 
   loaded.SetRect(RECT{5, 5, 600, 400});
@@ -343,6 +347,7 @@ TEST(Cgrid, UnknownVersionsAndCorruptRecordsAreRefusedAndLeaveTheGrid) {
     EXPECT_EQ(cause, c.cause) << "value " << c.value;
     EXPECT_EQ(flag, c.flagged);
     EXPECT_EQ(ColumnAt(grid, 999), 2) << "the grid is as it was";
+    ASSERT_NE(ClientAt(grid, CPoint(999, 10)), nullptr);
     EXPECT_EQ(ClientAt(grid, CPoint(999, 10))->m_nValue, 7);
   }
   // The flag serves one Serialize only; without one the version still raises.
@@ -419,6 +424,7 @@ TEST(Cgrid, RefusedCommandsChangeNothing) {
   EXPECT_EQ(grid.ReduceCell(0.5), 0);
   EXPECT_EQ(grid.OptionsCellSize(), 0);
   EXPECT_EQ(grid.GetZoomed() + grid.GetLinked(), 0);
+  ASSERT_NE(grid.GetCurrentClient(), nullptr);
   EXPECT_EQ(static_cast<GridTestClient*>(grid.GetCurrentClient())->m_nValue, 5);
   EXPECT_EQ(ColumnAt(grid, 1000), 0);
 
@@ -441,6 +447,7 @@ TEST(Cgrid, InsertedRowsCopyTheClientsAndTheZoomOfTheirRow) {
   FillClients(grid, 2, 2);
   grid.SetZoomFullWidth(1);  // (0, 0) hides (0, 1)
   grid.UpdateGridSize();
+  ASSERT_NE(ClientAt(grid, CPoint(900, 100)), nullptr);
   EXPECT_EQ(ClientAt(grid, CPoint(900, 100))->m_nValue, 0) << "the zoomed cell spans the row";
   grid.AddRowBelow();
   grid.SetRect(RECT{0, 0, 1000, 1499});
@@ -459,6 +466,7 @@ TEST(Cgrid, InsertedRowsCopyTheClientsAndTheZoomOfTheirRow) {
   ASSERT_NE(hiddenCopy, nullptr);
   EXPECT_EQ(hiddenCopy->m_nValue, 1);
   EXPECT_EQ(hiddenCopy->m_nCopiedWithData, 0) << "a hidden cell is copied without data";
+  ASSERT_NE(ClientAt(grid, CPoint(900, 1400)), nullptr);
   EXPECT_GT(ClientAt(grid, CPoint(900, 1400))->m_nValue, 0) << "the old second row moved down";
 }
 
@@ -546,6 +554,7 @@ TEST(Cgrid, LinksReachTheLinkedCellsOnly) {
   EXPECT_EQ(partner->m_pLink, &record);
   EXPECT_EQ(partner->m_nVisible, 1);
   EXPECT_EQ(other->m_pLink, nullptr);
+  ASSERT_NE(grid.GetCurrentClient(), nullptr);
   EXPECT_EQ(static_cast<GridTestClient*>(grid.GetCurrentClient())->m_pLink, nullptr) << "not to itself";
   grid.SetLinkToRow(nullptr, 0);
   EXPECT_EQ(grid.UpdateLinks(&record), 0);
@@ -558,7 +567,55 @@ TEST(Cgrid, ZoomingToTheFullSizeCoversTheOthers) {
   auto* covered = ClientAt(grid, CPoint(100, 900));
   EXPECT_EQ(covered, nullptr) << "only the zoomed cell is shown";
   grid.UpdateGridSize();
+  ASSERT_NE(ClientAt(grid, CPoint(900, 900)), nullptr);
   EXPECT_EQ(ClientAt(grid, CPoint(900, 900))->m_nValue, 0) << "it covers the grid";
   EXPECT_EQ(grid.OnlyOneCellShown(), 1);
   EXPECT_EQ(grid.SelectCell(nullptr, 1, 1), 0);
+}
+
+TEST(Cgrid, ZoomedCellsSpanTheGridAndTheCellsTheyHideAreCovered) {
+  // The edges of each client before any zoom.
+  auto rectOf = [](const Cgrid& g, int row, int column) {
+    Cgrid::Position p;
+    p.m_nRow = row;
+    p.m_nColumn = column;
+    for (CgridClient* c = g.FirstClient(p); c != nullptr; c = g.NextClient(p)) {
+      auto* client = static_cast<GridTestClient*>(c);
+      if (client->m_nValue == 10 * row + column) return client->GetRect();
+    }
+    return RECT{-1, -1, -1, -1};
+  };
+  auto covered = [](const Cgrid& g) {
+    std::string counts;
+    Cgrid::Position p;
+    for (CgridClient* c = g.FirstClient(p); c != nullptr; c = g.NextClient(p))
+      counts += static_cast<GridTestClient*>(c)->m_nCovered > 0 ? 'c' : '-';
+    return counts;
+  };
+  for (int fullSize = 0; fullSize <= 1; ++fullSize) {
+    SCOPED_TRACE(fullSize ? "full size" : "full height");
+    Cgrid grid(2, 2);
+    FillClients(grid, 2, 2);
+    grid.SetRect(RECT{0, 0, 400, 300});
+    grid.UpdateGridSize();
+    const RECT topLeft = rectOf(grid, 0, 0), bottomRight = rectOf(grid, 1, 1);
+    ASSERT_LT(topLeft.bottom, bottomRight.top);
+    ASSERT_LT(topLeft.right, bottomRight.left);
+    ASSERT_EQ(grid.SelectCell(nullptr, 0, 1), 1);
+    if (fullSize)
+      grid.SetZoomFullSize(1);
+    else
+      grid.SetZoomFullHeight(1);
+    grid.UpdateGridSize();
+    const RECT zoomed = rectOf(grid, 0, 1);
+    EXPECT_EQ(zoomed.top, topLeft.top);
+    EXPECT_EQ(zoomed.bottom, bottomRight.bottom);
+    EXPECT_EQ(zoomed.left, fullSize ? topLeft.left : bottomRight.left);
+    EXPECT_EQ(zoomed.right, bottomRight.right);
+    // Clients in row order: 0, 1, 10, 11; the zoomed one is never covered.
+    EXPECT_EQ(covered(grid), fullSize ? "c-cc" : "---c");
+    auto* shown = ClientAt(grid, CPoint(bottomRight.right - 1, bottomRight.bottom - 1));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_nValue, 1) << "the zoomed cell lies over the one it hides";
+  }
 }

@@ -342,6 +342,14 @@ TEST(CArchive, RefusesBadRecords) {
       {"not the class asked for", Concat({ClassRecord(0, "CTestLeaf"), {0, 0, 0, 0}}), CArchiveException::badClass},
       {"class reference never stored", {0x05, 0x80}, CArchiveException::badIndex},
       {"object reference never stored", {0x03, 0x00}, CArchiveException::badIndex},
+      // One class and one object loaded (entries 1 and 2): references to
+      // the entry after them, just past the end.
+      {"class reference one past the end", Concat({ClassRecord(1, "CTestPoint"), point, {0x03, 0x80}}),
+       CArchiveException::badIndex},
+      {"object reference one past the end", Concat({ClassRecord(1, "CTestPoint"), point, {0x03, 0x00}}),
+       CArchiveException::badIndex},
+      {"class reference to an object", Concat({ClassRecord(1, "CTestPoint"), point, {0x02, 0x80}}),
+       CArchiveException::badIndex},
       {"object reference to a class", Concat({ClassRecord(1, "CTestPoint"), point, {0x01, 0x00}}),
        CArchiveException::badIndex},
   };

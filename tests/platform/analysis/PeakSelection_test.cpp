@@ -142,6 +142,10 @@ TEST(ManualIntegration, TrapezoidAreaBetweenTheBounds) {
       {2.5, 7.5, 0, 0, 1, true, 0.0, 3.0, 0.0},     // bases from the data
       {0.0, 10.0, 0, 0, 0, true, 100.0, 10.0, 20.0},
       {-5.0, 5.0, 0, 0, 0, true, 25.0, 5.0, 10.0},  // clipped to the data
+      {5.0, 10.0, 0, 0, 0, true, 75.0, 10.0, 20.0},  // ends exactly at the last point
+      {5.0, 10.5, 0, 0, 0, true, 75.0, 10.0, 20.0},  // ends just beyond it
+      {9.5, 12.0, 0, 0, 0, true, 9.75, 10.0, 20.0},  // holds the last point only
+      {10.5, 12.0, 0, 0, 0, false, 0, 0, 0},         // begins past the last point
       {20.0, 30.0, 0, 0, 0, false, 0, 0, 0},
       {3.0, 3.0, 0, 0, 0, false, 0, 0, 0},
       {nan, 3.0, 0, 0, 0, false, 0, 0, 0},

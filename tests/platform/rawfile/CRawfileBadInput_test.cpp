@@ -7,9 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "platform/rawfile/CRawScan.h"
 #include "support/RawFixture.h"
+#include "support/TextRun.h"
 
 namespace {
 
@@ -35,19 +37,44 @@ void Write(const std::wstring& path, const std::string& bytes) {
 }
 
 // Reads everything a display would; must never crash or read out of bounds.
-void ReadEverything(CRawfile& file) {
-  for (int c = 0; c < file.NumberOfVirtualControllers(); ++c) {
-    VirtualDeviceType types[8];
-    file.EnumerateVirtualControllers(8, types);
-    file.SetVirtualDataObject(types[c], file.ControllerIndexToNumber(types[c], 0));
+// Returns what was read, one line per stream: its type and number, its
+// scans and the peaks of each.
+std::string ReadEverything(CRawfile& file) {
+  std::string summary;
+  VirtualDeviceType types[8];
+  const int count = file.EnumerateVirtualControllers(8, types);
+  for (int c = 0; c < count; ++c) {
+    CVirtualData* stream = file.SetVirtualDataObject(types[c], file.ControllerIndexToNumber(types[c], 0));
+    if (stream == nullptr) continue;
     const runheader& header = file.GetRunHeader();
+    summary += std::to_string(types[c]) + "/" + std::to_string(stream->ControllerNumber()) + ":";
     for (int s = header.firstScan; s <= header.lastScan && s > 0; ++s) {
       std::unique_ptr<CRawScan> scan(file.GetScan(s));
+      summary += " " + (scan ? std::to_string(scan->GetTotalPeaks()) : std::string("-"));
       _vx_scan_index index{};
       file.GetScanIndex(index, s);
+      RawLabelValues values;
+      stream->GetTrailerExtra(s, values);
     }
+    summary += "\n";
     file.GetFilterList(header.firstScan, header.lastScan);
+    stream->GetStatusLog();
+    stream->GetTuneData();
   }
+  file.GetMethodFile();
+  return summary;
+}
+
+// What the file and its streams complained of after reading everything.
+std::string Complaints(CRawfile& file) {
+  std::string text = file.GetErrorText().ToUtf8();
+  VirtualDeviceType types[8];
+  const int count = file.EnumerateVirtualControllers(8, types);
+  for (int c = 0; c < count; ++c) {
+    const CVirtualData* stream = file.GetVirtualDataObject(types[c], file.ControllerIndexToNumber(types[c], 0));
+    if (stream != nullptr && !stream->ReadError().empty()) text += "|" + stream->ReadError();
+  }
+  return text;
 }
 
 class BadInput : public ::testing::Test {
@@ -137,19 +164,136 @@ TEST_F(BadInput, DamagedScanIndexLeavesTheStreamWithoutScans) {
 
 TEST_F(BadInput, TruncatedOrCorruptedFilesNeverCrash) {
   const std::string bytes = Contents(path);
+  std::string intact;
+  {
+    CRawfile file(path.c_str(), 0);
+    ASSERT_FALSE(file.IsError());
+    intact = ReadEverything(file);
+    ASSERT_EQ(Complaints(file), "");
+  }
+  // Each file is refused with a reason, or reads as the intact run, or
+  // says what it could not read.
+  auto check = [&](const std::wstring& damaged) {
+    CRawfile file(damaged.c_str(), 0);
+    if (file.IsError()) {
+      EXPECT_FALSE(file.GetErrorText().IsEmpty());
+      EXPECT_EQ(file.NumberOfVirtualControllers(), 0);
+      EXPECT_EQ(file.GetScan(5), nullptr);
+      return;
+    }
+    const std::string read = ReadEverything(file);
+    if (read != intact) {
+      EXPECT_NE(Complaints(file), "") << read;
+    }
+  };
   for (double keep : {0.3, 0.6, 0.9}) {
+    SCOPED_TRACE(keep);
     const std::wstring cut = dir.File(L"cut.rawdb");
     Write(cut, bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * keep)));
-    CRawfile file(cut.c_str(), 0);
-    if (!file.IsError()) ReadEverything(file);
+    check(cut);
   }
   for (size_t at = 100; at < bytes.size(); at += bytes.size() / 7) {
+    SCOPED_TRACE(at);
     std::string damaged = bytes;
     for (size_t i = at; i < std::min(at + 300, damaged.size()); ++i) damaged[i] = static_cast<char>(i * 37);
     const std::wstring garbled = dir.File(L"garbled.rawdb");
     Write(garbled, damaged);
-    CRawfile file(garbled.c_str(), 0);
+    check(garbled);
+  }
+}
+
+// Each damaged run: the run it starts from (the standard run, or the text
+// run with logs, tune data, trailer values and methods), the damage, and the
+// complaint it must draw, at opening or when the part is read.
+struct DamagedRun {
+  bool textRun;
+  const char* damage;
+  const char* complaint;  // empty: read without one
+};
+
+const DamagedRun kDamagedRuns[] = {
+    {false, "SELECT 1", ""},
+    {true, "SELECT 1", ""},
+    // file header and controller list: refused at opening
+    {false, "DELETE FROM file_header", "raw file without a header"},
+    {false, "UPDATE file_header SET magic = 'other'", "not a raw file"},
+    {false, "PRAGMA application_id = 7", "not a raw file"},
+    {false, "UPDATE file_header SET revision = 0", "raw file of an unknown revision"},
+    {false, "DROP TABLE run_headers", "damaged controller list: no such table: run_headers"},
+    {false, "UPDATE run_headers SET first_scan = 15 WHERE controller_id = 1", "damaged run header"},
+    {false, "UPDATE run_headers SET first_scan = 0 WHERE controller_id = 1", "damaged run header"},
+    {false, "UPDATE controllers SET device_type = 6 WHERE id = 1", "damaged run header"},
+    {false, "UPDATE controllers SET device_type = -1 WHERE id = 1", "damaged run header"},
+    {false, "UPDATE controllers SET number = 0 WHERE id = 1", "damaged run header"},
+    {false, "DROP TABLE channel_labels", "damaged channel labels: no such table: channel_labels"},
+    // scan index: the stream keeps no scans
+    {false, "DELETE FROM scan_index WHERE controller_id = 1 AND scan_number = 9",
+     "scan index does not match the run header"},
+    {false, "UPDATE scan_index SET scan_number = 15 WHERE controller_id = 1 AND scan_number = 14",
+     "damaged scan index"},
+    {false, "UPDATE scan_index SET start_time = 1.05 WHERE controller_id = 1 AND scan_number = 7",
+     "damaged scan index"},
+    {false, "UPDATE scan_index SET num_peaks = -1 WHERE controller_id = 1 AND scan_number = 5", "damaged scan index"},
+    {false, "UPDATE scan_index SET num_segments = -1 WHERE controller_id = 1 AND scan_number = 5",
+     "damaged scan index"},
+    {false, "DROP TABLE scan_index", "damaged scan index: no such table: scan_index"},
+    {false, "UPDATE scan_index SET event_index = 99 WHERE controller_id = 1 AND scan_number = 5",
+     "scan refers to a missing scan event"},
+    // scan events
+    {false, "UPDATE scan_events SET event_index = 99 WHERE controller_id = 1 AND event_index = 0",
+     "scan events out of order"},
+    {false, "UPDATE scan_events SET precursors = zeroblob(7) WHERE controller_id = 1 AND ms_order = 2",
+     "damaged precursor masses of scan event 1 of controller 1"},
+    {false, "UPDATE scan_events SET precursors = zeroblob(16) WHERE controller_id = 1 AND ms_order = 2",
+     "damaged precursor masses of scan event 1 of controller 1"},  // two masses for one reaction
+    {false, "UPDATE scan_events SET mass_ranges = zeroblob(9) WHERE controller_id = 1 AND event_index = 0",
+     "damaged mass ranges of scan event 0 of controller 1"},
+    {false, "DROP TABLE scan_events", "damaged scan events: no such table: scan_events"},
+    // a scan's peaks: each blob against its count
+    {false, "UPDATE scan_segments SET positions = zeroblob(16) WHERE controller_id = 1 AND scan_number = 6",
+     "damaged peaks of scan 6"},
+    {false, "UPDATE scan_segments SET intensities = zeroblob(32) WHERE controller_id = 1 AND scan_number = 6",
+     "damaged peaks of scan 6"},
+    {false, "UPDATE scan_segments SET flags = zeroblob(2) WHERE controller_id = 1 AND scan_number = 6",
+     "damaged peaks of scan 6"},
+    {false, "UPDATE scan_segments SET peak_count = 4 WHERE controller_id = 1 AND scan_number = 6",
+     "damaged peaks of scan 6"},
+    {false, "DELETE FROM scan_segments WHERE controller_id = 1 AND scan_number = 6", "damaged peaks of scan 6"},
+    {false, "UPDATE label_peaks SET peak_count = peak_count + 1 WHERE controller_id = 1 AND scan_number = 14",
+     "damaged peaks of scan 14"},
+    // records
+    {true, "UPDATE status_log_labels SET position = 9 WHERE position = 0", "damaged status log labels"},
+    {true, "UPDATE status_log_entries SET time = 0.0 WHERE entry = 1 AND controller_id = 1", "damaged status log"},
+    {true, "UPDATE status_log_values SET position = 9 WHERE controller_id = 1 AND entry = 0 AND position = 0", "damaged status log values"},
+    {true, "UPDATE tune_data SET position = 5 WHERE segment = 1 AND position = 1", "damaged tune data"},
+    {true, "UPDATE trailer_labels SET position = 5 WHERE position = 1", "damaged trailer labels"},
+    {true, "UPDATE trailer_values SET position = 5 WHERE position = 1", "damaged trailer values"},
+    {true, "UPDATE error_log SET time = 1e999", "damaged error log"},
+    {true, "ALTER TABLE file_info RENAME COLUMN user_label_5 TO other", "damaged file information"},
+    {true, "ALTER TABLE sequence_row RENAME COLUMN vial TO other", "damaged sequence row"},
+    {true, "UPDATE method_streams SET storage = 99 WHERE storage = (SELECT MIN(storage) FROM method_streams)", "damaged instrument method streams"},
+    {true, "ALTER TABLE method_storages RENAME COLUMN description TO other", "damaged instrument methods"},
+};
+
+TEST_F(BadInput, EachDamageDrawsItsComplaint) {
+  for (const DamagedRun& run : kDamagedRuns) {
+    SCOPED_TRACE(run.damage);
+    const std::wstring damaged = dir.File(run.textRun ? L"text.rawdb" : L"damaged.rawdb");
+    fs::remove(Narrow(damaged));
+    if (run.textRun) {
+      ASSERT_TRUE(textrun::WriteTextRun(damaged));
+    } else {
+      Write(damaged, Contents(path));
+    }
+    Damage(damaged, (std::string("PRAGMA ignore_check_constraints = ON; ") + run.damage).c_str());
+    CRawfile file(damaged.c_str(), 0);
     if (!file.IsError()) ReadEverything(file);
+    const std::string complaints = Complaints(file);
+    if (*run.complaint == 0) {
+      EXPECT_EQ(complaints, "");
+    } else {
+      EXPECT_NE(complaints.find(run.complaint), std::string::npos) << "complaints: " << complaints;
+    }
   }
 }
 

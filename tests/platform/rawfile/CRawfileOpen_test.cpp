@@ -43,6 +43,7 @@ TEST_F(StandardRun, SelectingAStreamIsSharedByEveryUserOfTheFile) {
   CRawfile* spectrumView = file.get();
   // After opening, the first controller is current.
   ASSERT_NE(spectrumView->GetVirtualDataObject(), nullptr);
+  ASSERT_NE(spectrumView->GetVirtualDataObject(), nullptr);
   EXPECT_EQ(spectrumView->GetVirtualDataObject()->DeviceType(), MS_DEVICE);
 
   CVirtualData* analog2 = chromatogramView->SetVirtualDataObject(ANALOG_DEVICE, 2);

@@ -172,6 +172,7 @@ TEST_F(SampleRun, DetectorsAndRecords) {
   ASSERT_NE(file->SetVirtualDataObject(UV_DEVICE, 1), nullptr);
   EXPECT_EQ(file->NumScanIndexes(), static_cast<int>(settings.durationMinutes * 60 * settings.uvPerSecond));
   ASSERT_NE(file->SetVirtualDataObject(ANALOG_DEVICE, 1), nullptr);
+  ASSERT_NE(file->GetVirtualDataObject(), nullptr);
   EXPECT_EQ(file->GetVirtualDataObject()->GetInstID().ChannelLabel(0), L"Pressure");
   EXPECT_EQ(file->IsStatusLogExist(), 1);
 

@@ -232,6 +232,48 @@ TEST(RasterBackend, BitBltCopiesFromAMemoryContext) {
   memory.SelectObject(old);
 }
 
+TEST(RasterBackend, CopiesReadTheSourceUpToItsEdgeAndNoFurther) {
+  CRasterDC screen(20, 20);
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(&screen));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 4, 4));
+  CBitmap* old = memory.SelectObject(&bitmap);
+  memory.FillSolidRect(0, 0, 4, 4, RGB(0, 0, 0));
+  // Source columns and rows 2 and 3 are the last two of the bitmap: a copy
+  // of two reaches its edge exactly, a copy of three runs one past it and
+  // leaves the destination there as it was.
+  ASSERT_TRUE(screen.BitBlt(0, 0, 2, 2, &memory, 2, 2, SRCCOPY));
+  ASSERT_TRUE(screen.BitBlt(10, 10, 3, 3, &memory, 2, 2, SRCCOPY));
+  EXPECT_EQ(Picture(screen, 4, 4), (Rows{"##..", "##..", "....", "...."}));
+  const Rows past = {"##.", "##.", "..."};
+  Rows copied;
+  for (int y = 10; y < 13; ++y) {
+    std::string row;
+    for (int x = 10; x < 13; ++x) row += screen.PixelAt(x, y) == 0 ? '#' : '.';
+    copied.push_back(row);
+  }
+  EXPECT_EQ(copied, past);
+  memory.SelectObject(old);
+}
+
+TEST(RasterBackend, SinglePixelsAtEachClipEdge) {
+  const struct {
+    int x, y;
+    bool drawn;
+  } cases[] = {
+      {5, 7, true},  {4, 7, false}, {9, 7, true},  {10, 7, false},  // left and right edges
+      {7, 5, true},  {7, 4, false}, {7, 9, true},  {7, 10, false},  // top and bottom edges
+      {5, 5, true},  {9, 9, true},  {10, 10, false}, {4, 4, false}, // corners
+  };
+  for (const auto& c : cases) {
+    CRasterDC dc(20, 20);
+    dc.IntersectClipRect(5, 5, 10, 10);
+    dc.SetPixel(c.x, c.y, RGB(0, 0, 0));
+    EXPECT_EQ(dc.PixelAt(c.x, c.y), c.drawn ? 0u : kWhite) << c.x << "," << c.y;
+  }
+}
+
 TEST(RasterBackend, RestoreDCDrawsIntoTheBitmapSelectedAtTheSave) {
   CDC memory;
   ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
