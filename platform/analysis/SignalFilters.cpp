@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -83,7 +83,9 @@ void RollingExtreme(double* a, size_t n, int window, Scratch& scratch) {
   const size_t half = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
   if (half == 0) return;
   const size_t w = 2 * half + 1, size = n + 2 * half;
-  const size_t chunk = w * std::max<size_t>(4, (4096 / w + 3) / 4 * 4);
+  // About 4096 values a chunk, in groups of four blocks; a wide window's
+  // chunk is one block, so that the work space stays the window's size.
+  const size_t chunk = w * (w >= 4096 ? 1 : std::max<size_t>(4, 4096 / w / 4 * 4));
   const size_t chunks = (size + chunk - 1) / chunk;
   for (int k = 0; k < 2; ++k) {
     scratch.prefix[k].resize(chunk);
