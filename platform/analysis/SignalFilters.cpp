@@ -288,6 +288,20 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   return {MedianInPlace(offsets), slope};
 }
 
+// Gives base (found on y less the trend level + slope i) its trend back and
+// raises it by the median of what lies above it, from an evenly spread
+// sample of a long signal.
+void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, std::vector<double>& base) {
+  const size_t n = y.size();
+  auto trend = [&](size_t i) { return level + slope * static_cast<double>(i); };
+  const size_t stride = n / kOffsetSample + 1;
+  std::vector<double> above;
+  above.reserve(n / stride + 1);
+  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
+  const double offset = MedianInPlace(above);
+  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
+}
+
 }  // namespace
 
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
@@ -329,13 +343,17 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
                 buffer.begin() + static_cast<std::ptrdiff_t>(t1 - from), base.begin() + static_cast<std::ptrdiff_t>(t0 - pad));
     }
   }
-  auto trend = [&](size_t i) { return padded.Trend(i); };
-  // The offset from an evenly spread sample of a long signal.
-  const size_t stride = n / kOffsetSample + 1;
-  std::vector<double> above;
-  above.reserve(n / stride + 1);
-  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
-  const double offset = MedianInPlace(above);
-  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
+  RaiseToTheNoise(y, level, slope, base);
+  return base;
+}
+
+std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
+  const size_t n = y.size();
+  const auto [level, slope] = Trend(y);
+  std::vector<double> base(n);
+  for (size_t i = 0; i < n; ++i) base[i] = y[i] - (level + slope * static_cast<double>(i));
+  Scratch scratch;
+  RollingExtreme<Smaller>(base.data(), n, window, scratch);
+  RaiseToTheNoise(y, level, slope, base);
   return base;
 }
