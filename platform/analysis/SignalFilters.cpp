@@ -238,7 +238,9 @@ public:
     const size_t n = m_y.size();
     size_t j = first;
     for (; j < std::min(last, m_pad); ++j) *out++ = m_head - m_headSlope * static_cast<double>(m_pad - j);
-    for (; j < std::min(last, m_pad + n); ++j) *out++ = Detrended(j - m_pad);
+    // The point's index as a double counts exactly; converting it each time costs more.
+    double at = static_cast<double>(j >= m_pad ? j - m_pad : 0);
+    for (; j < std::min(last, m_pad + n); ++j, at += 1.0) *out++ = m_y[j - m_pad] - (m_level + m_slope * at);
     for (; j < last; ++j) *out++ = m_tail + m_tailSlope * static_cast<double>(j - m_pad - n + 1);
   }
 
@@ -299,7 +301,8 @@ void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, s
   above.reserve(n / stride + 1);
   for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
   const double offset = MedianInPlace(above);
-  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
+  double at = 0.0;  // i, counted exactly as a double
+  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] += (level + slope * at) + offset;
 }
 
 }  // namespace
@@ -351,7 +354,8 @@ std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
   const size_t n = y.size();
   const auto [level, slope] = Trend(y);
   std::vector<double> base(n);
-  for (size_t i = 0; i < n; ++i) base[i] = y[i] - (level + slope * static_cast<double>(i));
+  double at = 0.0;  // i, counted exactly as a double
+  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] = y[i] - (level + slope * at);
   Scratch scratch;
   RollingExtreme<Smaller>(base.data(), n, window, scratch);
   RaiseToTheNoise(y, level, slope, base);
