@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -83,7 +83,9 @@ void RollingExtreme(double* a, size_t n, int window, Scratch& scratch) {
   const size_t half = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
   if (half == 0) return;
   const size_t w = 2 * half + 1, size = n + 2 * half;
-  const size_t chunk = w * std::max<size_t>(4, (4096 / w + 3) / 4 * 4);
+  // About 4096 values a chunk, in groups of four blocks; a wide window's
+  // chunk is one block, so that the work space stays the window's size.
+  const size_t chunk = w * (w >= 4096 ? 1 : std::max<size_t>(4, 4096 / w / 4 * 4));
   const size_t chunks = (size + chunk - 1) / chunk;
   for (int k = 0; k < 2; ++k) {
     scratch.prefix[k].resize(chunk);
@@ -236,7 +238,9 @@ public:
     const size_t n = m_y.size();
     size_t j = first;
     for (; j < std::min(last, m_pad); ++j) *out++ = m_head - m_headSlope * static_cast<double>(m_pad - j);
-    for (; j < std::min(last, m_pad + n); ++j) *out++ = Detrended(j - m_pad);
+    // The point's index as a double counts exactly; converting it each time costs more.
+    double at = static_cast<double>(j >= m_pad ? j - m_pad : 0);
+    for (; j < std::min(last, m_pad + n); ++j, at += 1.0) *out++ = m_y[j - m_pad] - (m_level + m_slope * at);
     for (; j < last; ++j) *out++ = m_tail + m_tailSlope * static_cast<double>(j - m_pad - n + 1);
   }
 
@@ -286,6 +290,21 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   return {MedianInPlace(offsets), slope};
 }
 
+// Gives base (found on y less the trend level + slope i) its trend back and
+// raises it by the median of what lies above it, from an evenly spread
+// sample of a long signal.
+void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, std::vector<double>& base) {
+  const size_t n = y.size();
+  auto trend = [&](size_t i) { return level + slope * static_cast<double>(i); };
+  const size_t stride = n / kOffsetSample + 1;
+  std::vector<double> above;
+  above.reserve(n / stride + 1);
+  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
+  const double offset = MedianInPlace(above);
+  double at = 0.0;  // i, counted exactly as a double
+  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] += (level + slope * at) + offset;
+}
+
 }  // namespace
 
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
@@ -327,13 +346,18 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
                 buffer.begin() + static_cast<std::ptrdiff_t>(t1 - from), base.begin() + static_cast<std::ptrdiff_t>(t0 - pad));
     }
   }
-  auto trend = [&](size_t i) { return padded.Trend(i); };
-  // The offset from an evenly spread sample of a long signal.
-  const size_t stride = n / kOffsetSample + 1;
-  std::vector<double> above;
-  above.reserve(n / stride + 1);
-  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
-  const double offset = MedianInPlace(above);
-  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
+  RaiseToTheNoise(y, level, slope, base);
+  return base;
+}
+
+std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
+  const size_t n = y.size();
+  const auto [level, slope] = Trend(y);
+  std::vector<double> base(n);
+  double at = 0.0;  // i, counted exactly as a double
+  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] = y[i] - (level + slope * at);
+  Scratch scratch;
+  RollingExtreme<Smaller>(base.data(), n, window, scratch);
+  RaiseToTheNoise(y, level, slope, base);
   return base;
 }
