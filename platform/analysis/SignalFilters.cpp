@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
+#include <cstdint>
 #include <limits>
+#include <tuple>
 
 namespace {
+
+// An index as a double: the signed conversion is one instruction.
+double AsDouble(size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); }
 
 struct Larger {
   static constexpr double kNone = -std::numeric_limits<double>::infinity();
@@ -83,7 +87,9 @@ void RollingExtreme(double* a, size_t n, int window, Scratch& scratch) {
   const size_t half = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
   if (half == 0) return;
   const size_t w = 2 * half + 1, size = n + 2 * half;
-  const size_t chunk = w * std::max<size_t>(4, (4096 / w + 3) / 4 * 4);
+  // About 4096 values a chunk, in groups of four blocks; a wide window's
+  // chunk is one block, so that the work space stays the window's size.
+  const size_t chunk = w * (w >= 4096 ? 1 : std::max<size_t>(4, 4096 / w / 4 * 4));
   const size_t chunks = (size + chunk - 1) / chunk;
   for (int k = 0; k < 2; ++k) {
     scratch.prefix[k].resize(chunk);
@@ -229,7 +235,7 @@ public:
   }
 
   size_t Size() const { return m_y.size() + 2 * m_pad; }
-  double Trend(size_t i) const { return m_level + m_slope * static_cast<double>(i); }
+  double Trend(size_t i) const { return m_level + m_slope * AsDouble(i); }
 
   // Points first .. last (exclusive) into out.
   void Copy(size_t first, size_t last, double* out) const {
@@ -286,6 +292,20 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   return {MedianInPlace(offsets), slope};
 }
 
+// Gives base (found on y less the trend level + slope i) its trend back and
+// raises it by the median of what lies above it, from an evenly spread
+// sample of a long signal.
+void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, std::vector<double>& base) {
+  const size_t n = y.size();
+  auto trend = [&](size_t i) { return level + slope * AsDouble(i); };
+  const size_t stride = n / kOffsetSample + 1;
+  std::vector<double> above;
+  above.reserve(n / stride + 1);
+  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
+  const double offset = MedianInPlace(above);
+  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
+}
+
 }  // namespace
 
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
@@ -327,13 +347,17 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
                 buffer.begin() + static_cast<std::ptrdiff_t>(t1 - from), base.begin() + static_cast<std::ptrdiff_t>(t0 - pad));
     }
   }
-  auto trend = [&](size_t i) { return padded.Trend(i); };
-  // The offset from an evenly spread sample of a long signal.
-  const size_t stride = n / kOffsetSample + 1;
-  std::vector<double> above;
-  above.reserve(n / stride + 1);
-  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
-  const double offset = MedianInPlace(above);
-  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
+  RaiseToTheNoise(y, level, slope, base);
+  return base;
+}
+
+std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
+  const size_t n = y.size();
+  const auto [level, slope] = Trend(y);
+  std::vector<double> base(n);
+  for (size_t i = 0; i < n; ++i) base[i] = y[i] - (level + slope * AsDouble(i));
+  Scratch scratch;
+  RollingExtreme<Smaller>(base.data(), n, window, scratch);
+  RaiseToTheNoise(y, level, slope, base);
   return base;
 }
