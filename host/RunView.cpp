@@ -4,6 +4,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CFileException.h"
+#include "platform/afx/StoreDocument.h"
 
 namespace {
 
@@ -91,22 +92,10 @@ std::unique_ptr<Cgrid> LoadRunGrid(const std::string& path, CRawfile& run, std::
 }
 
 bool SaveRunGrid(Cgrid& grid, const std::string& path, std::string& error) {
-  // A layout is written whole or not at all: a failed save must not leave a
-  // half-written file where a layout was.
-  CFile file;
-  CFileException opening;
-  if (!file.Open(Utf8ToWide(path).c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &opening)) {
-    error = "cannot write layout " + path + ": " + opening.GetErrorMessage().ToUtf8();
-    return false;
-  }
-  try {
-    CArchive ar(&file, CArchive::store);
-    grid.Serialize(ar);
-    ar.Close();
-    file.Close();
-  } catch (CException* e) {
-    error = "cannot write layout " + path + ": " + Message(e);
-    return false;
-  }
-  return true;
+  // Written beside the old file and put in its place only when whole: a
+  // failed save leaves a layout already there as it was.
+  CString reason;
+  if (StoreDocument(Utf8ToWide(path).c_str(), [&grid](CArchive& ar) { grid.Serialize(ar); }, &reason)) return true;
+  error = "cannot write layout " + path + ": " + reason.ToUtf8();
+  return false;
 }
