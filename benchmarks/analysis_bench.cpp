@@ -1,6 +1,7 @@
 // Speed of the analysis layer: peak detection on long chromatograms (one
 // peak per 500 points, 10 thousand to 10 million points: the time grows
-// linearly), baseline fitting, and PDA peak purity.
+// linearly, fitted as such with its RMS), baseline fitting, and PDA peak
+// purity.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,9 +97,9 @@ void BM_PurityPdaRun(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DetectCascade)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DetectZEPH)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DetectSorrel)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_DetectAutonomic)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DetectCascade)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DetectZEPH)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DetectSorrel)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DetectAutonomic)->RangeMultiplier(10)->Range(10000, 10000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_BaselineFitOrder3)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_PurityPdaRun)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();

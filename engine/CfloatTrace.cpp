@@ -153,13 +153,35 @@ struct PixelMap {
   }
 };
 
-template <bool kAmplified>
-void MapBlock(const PixelMap& map, const double* x, const float* data, int count, Camplify* amplifier, CPoint* out) {
+void MapAmplifiedBlock(const PixelMap& map, const double* x, const float* data, int count, Camplify* amplifier,
+                       CPoint* out) {
   for (int k = 0; k < count; ++k) {
-    const float v = kAmplified ? static_cast<float>(amplifier->Factor(x[k]) * data[k]) : data[k];
     out[k].x = map.X(x[k]);
-    out[k].y = map.Y(v);
+    out[k].y = map.Y(static_cast<float>(amplifier->Factor(x[k]) * data[k]));
   }
+}
+
+// The x pixels of the indices first..last into columns[0..], whose ends are
+// known to be at columns xFirst and xLast.  The x values do not decrease
+// with the index and the pixel arithmetic keeps their order, so where both
+// ends share a column every index between does too; only spans that cross
+// a column are split, down to a few indices that are mapped one by one.
+void FillColumns(const PixelMap& map, const CindexToData& index, int first, int last, int xFirst, int xLast,
+                 int* columns, double* scratch) {
+  if (xFirst == xLast) {
+    std::fill(columns, columns + (last - first + 1), xFirst);
+    return;
+  }
+  constexpr int kOneByOne = 32;
+  if (last - first < kOneByOne) {
+    index.DataRange(first, last - first + 1, scratch);
+    for (int k = 0; k <= last - first; ++k) columns[k] = map.X(scratch[k]);
+    return;
+  }
+  const int middle = first + (last - first) / 2;
+  const int xMiddle = map.X(index.DataAt(middle));
+  FillColumns(map, index, first, middle, xFirst, xMiddle, columns, scratch);
+  FillColumns(map, index, middle, last, xMiddle, xLast, columns + (middle - first), scratch);
 }
 
 }  // namespace
@@ -191,20 +213,35 @@ void CfloatTrace::ConvertWindow() {
     DeleteTables();
     return;
   }
-  Camplify* amplifier = Amplifies(m_pAmplifier) ? m_pAmplifier : nullptr;
-  if (amplifier) amplifier->BeginPlot();
-  // The x values come a block at a time, so that the converter is asked
-  // once per block.
   constexpr int kBlock = 1024;
   double x[kBlock];
+  Camplify* amplifier = Amplifies(m_pAmplifier) ? m_pAmplifier : nullptr;
+  if (amplifier) {
+    // The factors need every x value: they come a block at a time, so that
+    // the converter is asked once per block.
+    amplifier->BeginPlot();
+    for (int from = m_nFirst; from <= m_nLast; from += kBlock) {
+      const int count = std::min(kBlock, m_nLast - from + 1);
+      m_pIndexToData->DataRange(from, count, x);
+      MapAmplifiedBlock(map, x, m_pData + from, count, amplifier, m_line.data() + (from - m_nFirst));
+    }
+    return;
+  }
+  // Without factors only the columns matter, and a block within one column
+  // needs the x values of its ends alone.
+  int columns[kBlock];
+  int xFrom = map.X(m_pIndexToData->DataAt(m_nFirst));
   for (int from = m_nFirst; from <= m_nLast; from += kBlock) {
-    const int count = std::min(kBlock, m_nLast - from + 1);
-    m_pIndexToData->DataRange(from, count, x);
+    const int last = std::min(from + kBlock - 1, m_nLast);
+    const int xLast = map.X(m_pIndexToData->DataAt(last));
+    FillColumns(map, *m_pIndexToData, from, last, xFrom, xLast, columns, x);
+    const float* data = m_pData + from;
     CPoint* out = m_line.data() + (from - m_nFirst);
-    if (amplifier)
-      MapBlock<true>(map, x, m_pData + from, count, amplifier, out);
-    else
-      MapBlock<false>(map, x, m_pData + from, count, nullptr, out);
+    for (int k = 0; k <= last - from; ++k) {
+      out[k].x = columns[k];
+      out[k].y = map.Y(data[k]);
+    }
+    if (last < m_nLast) xFrom = map.X(m_pIndexToData->DataAt(last + 1));
   }
 }
 

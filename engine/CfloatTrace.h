@@ -5,7 +5,9 @@
 // places its annotation labels over it.  The data, labels and converter
 // belong to the caller and must outlive the trace's use.  Draw reaches the
 // drawing steps' polyline in one pass over the window, without their tables,
-// into a buffer it keeps for the next draw.
+// into a buffer it keeps for the next draw; as the x values do not decrease,
+// it asks the converter for them only around the pixel columns' edges (for
+// every point when amplified ranges need them).
 #pragma once
 
 #include <vector>

@@ -92,8 +92,8 @@ std::unique_ptr<Cgrid> LoadRunGrid(const std::string& path, CRawfile& run, std::
 }
 
 bool SaveRunGrid(Cgrid& grid, const std::string& path, std::string& error) {
-  // Written beside the old file and put in its place only when whole: a
-  // failed save leaves a layout already there as it was.
+  // A layout is written whole or not at all: it goes into a file beside the
+  // old one, which is renamed over it only when everything was written.
   CString reason;
   if (StoreDocument(Utf8ToWide(path).c_str(), [&grid](CArchive& ar) { grid.Serialize(ar); }, &reason)) return true;
   error = "cannot write layout " + path + ": " + reason.ToUtf8();

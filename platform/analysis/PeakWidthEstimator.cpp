@@ -24,9 +24,20 @@ std::vector<int> LocalMaxima(const std::vector<double>& r) {
   for (int i = 0; i < std::min(n, 2); ++i) {
     if (isMaximum(i)) maxima.push_back(i);
   }
-  for (int i = 2; i + 2 < n; ++i) {
-    const double v = at(i);
-    if (v > 0.0 && !(at(i - 2) > v) && !(at(i - 1) > v) && !(at(i + 1) > v) && !(at(i + 2) > v)) maxima.push_back(i);
+  // Written unconditionally and kept by the count, a block at a time, so
+  // that the tests do not branch.
+  constexpr int kBlock = 1024;
+  int block[kBlock];
+  for (int start = 2; start + 2 < n; start += kBlock) {
+    const int stop = std::min(n - 2, start + kBlock);
+    int kept = 0;
+    for (int i = start; i < stop; ++i) {
+      const double v = at(i);
+      block[kept] = i;
+      kept += static_cast<int>(v > 0.0) & static_cast<int>(!(at(i - 2) > v)) & static_cast<int>(!(at(i - 1) > v)) &
+              static_cast<int>(!(at(i + 1) > v)) & static_cast<int>(!(at(i + 2) > v));
+    }
+    maxima.insert(maxima.end(), block, block + kept);
   }
   for (int i = std::max(2, n - 2); i < n; ++i) {
     if (isMaximum(i)) maxima.push_back(i);
@@ -49,7 +60,7 @@ int EstimatePeakWidth(const std::vector<double>& y, int maxWidth) {
   const int n = static_cast<int>(y.size());
   int width = kDefaultWidth;
   if (n >= 5) {
-    std::vector<double> r = LowerEnvelope(y, std::clamp(n / 20, 15, 4001));
+    std::vector<double> r = CoarseBaseline(y, std::clamp(n / 20, 15, 4001));
     for (size_t i = 0; i < y.size(); ++i) r[i] = y[i] - r[i];
     std::vector<int> maxima = LocalMaxima(r);
     const int keep = std::min<int>(kCandidates, static_cast<int>(maxima.size()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -82,7 +83,9 @@ void RollingExtreme(double* a, size_t n, int window, Scratch& scratch) {
   const size_t half = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
   if (half == 0) return;
   const size_t w = 2 * half + 1, size = n + 2 * half;
-  const size_t chunk = w * std::max<size_t>(4, (4096 / w + 3) / 4 * 4);
+  // About 4096 values a chunk, in groups of four blocks; a wide window's
+  // chunk is one block, so that the work space stays the window's size.
+  const size_t chunk = w * (w >= 4096 ? 1 : std::max<size_t>(4, 4096 / w / 4 * 4));
   const size_t chunks = (size + chunk - 1) / chunk;
   for (int k = 0; k < 2; ++k) {
     scratch.prefix[k].resize(chunk);
@@ -124,17 +127,42 @@ int MakeOdd(int points) { return points % 2 == 0 ? points + 1 : points; }
 
 namespace {
 
-// Moving average over `points` (made odd) of the values whose running sums
-// sums[k] = y[0] + .. + y[k] are given, at the points first .. last
-// (exclusive), written from out[0] on.
-void AverageFromSums(const double* sums, size_t size, int points, size_t first, size_t last, double* out) {
+// Given the running sums sums[k] = y[0] + .. + y[k] of y[0 .. size), writes
+// the moving averages of y over `points` (made odd) at the points first ..
+// last (exclusive) to out[0 ..], which may be sums + first or lie before it:
+// a sum is overwritten only once no later average needs it, the sums before
+// a window once overwritten are kept in a ring.
+void AverageInPlace(double* sums, size_t size, int points, size_t first, size_t last, double* out) {
   const int n = static_cast<int>(size);
-  const int half = MakeOdd(points) / 2;
-  for (int i = static_cast<int>(first); i < static_cast<int>(last); ++i) {
+  const int half = std::min(MakeOdd(points) / 2, n);
+  const size_t ringSize = static_cast<size_t>(half) + 1;
+  std::vector<double> ring(ringSize);
+  // The sum before the window of point i, i - half - 1, went into the
+  // ring slot that point i's sum now takes.
+  size_t slot = 0;
+  auto average = [&](int i) {
     const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
-    const double before = lo > 0 ? sums[lo - 1] : 0.0;
+    double before = 0.0;
+    if (lo > 0) before = lo - 1 < static_cast<int>(first) ? sums[lo - 1] : ring[slot];
+    ring[slot] = sums[i];
     out[static_cast<size_t>(i) - first] = (sums[hi] - before) / (hi - lo + 1);
+    if (++slot == ringSize) slot = 0;
+  };
+  // Points whose window lies inside and whose sum before it is in the ring
+  // take the short path.
+  const int begin = static_cast<int>(first), end = static_cast<int>(last);
+  const int innerFirst = std::min(end, begin + half + 1);
+  const int innerLast = std::max(innerFirst, std::min(end, n - 1 - half));
+  const double count = 2.0 * half + 1.0;
+  int i = begin;
+  for (; i < innerFirst; ++i) average(i);
+  for (; i < innerLast; ++i) {
+    const double before = ring[slot];
+    ring[slot] = sums[i];
+    out[static_cast<size_t>(i) - first] = (sums[i + half] - before) / count;
+    if (++slot == ringSize) slot = 0;
   }
+  for (; i < end; ++i) average(i);
 }
 
 void RunningSums(double* y, size_t size) {
@@ -146,19 +174,9 @@ void RunningSums(double* y, size_t size) {
 
 std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points) {
   if (points <= 1 || y.size() < 2) return y;
-  // The running sums are replaced by the averages in place; the sums that
-  // the averages still need once overwritten are kept in a ring.
   std::vector<double> out = y;
   RunningSums(out.data(), out.size());
-  const int n = static_cast<int>(out.size());
-  const int half = std::min(MakeOdd(points) / 2, n);
-  std::vector<double> ring(static_cast<size_t>(half) + 1);
-  for (int i = 0; i < n; ++i) {
-    const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
-    const double before = lo > 0 ? ring[static_cast<size_t>((lo - 1) % (half + 1))] : 0.0;
-    ring[static_cast<size_t>(i % (half + 1))] = out[static_cast<size_t>(i)];
-    out[static_cast<size_t>(i)] = (out[static_cast<size_t>(hi)] - before) / (hi - lo + 1);
-  }
+  AverageInPlace(out.data(), out.size(), points, 0, out.size(), out.data());
   return out;
 }
 
@@ -194,20 +212,52 @@ std::pair<double, double> FitLine(const std::vector<double>& y, size_t first, si
   return {ym - slope * xm, slope};
 }
 
-// Fills the `pad` points at each end of wide (whose n points from pad on
-// are the signal) along the line fitted to the signal's first and last `pad`
-// points, so that the windows see a straight continuation.
-void ExtendLinearly(std::vector<double>& wide, size_t n, size_t pad) {
-  const size_t fit = std::min(pad, n);
-  const auto [head, headSlope] = FitLine(wide, pad, fit);
-  const auto [tailStart, tailSlope] = FitLine(wide, pad + n - fit, fit);
-  const double tail = tailStart + tailSlope * (static_cast<double>(fit) - 1.0);
-  for (size_t i = 0; i < pad; ++i) {
-    wide[i] = head - headSlope * static_cast<double>(pad - i);
-    wide[pad + n + i] = tail + tailSlope * static_cast<double>(i + 1);
+// The signal the envelope filters: y less its trend, with `pad` points at
+// each end along the line fitted to its first and last `pad` points, so that
+// the windows see a straight continuation.  Point j of the padded signal is
+// y[j - pad] less the trend there.
+class PaddedSignal {
+public:
+  PaddedSignal(const std::vector<double>& y, double level, double slope, size_t pad)
+      : m_y(y), m_level(level), m_slope(slope), m_pad(pad) {
+    const size_t n = y.size(), fit = std::min(pad, n);
+    std::vector<double> ends(fit);
+    for (size_t i = 0; i < fit; ++i) ends[i] = Detrended(i);
+    std::tie(m_head, m_headSlope) = FitLine(ends, 0, fit);
+    for (size_t i = 0; i < fit; ++i) ends[i] = Detrended(n - fit + i);
+    const auto [tailStart, tailSlope] = FitLine(ends, 0, fit);
+    m_tail = tailStart + tailSlope * (static_cast<double>(fit) - 1.0);
+    m_tailSlope = tailSlope;
   }
-}
 
+  size_t Size() const { return m_y.size() + 2 * m_pad; }
+  double Trend(size_t i) const { return m_level + m_slope * static_cast<double>(i); }
+
+  // Points first .. last (exclusive) into out.
+  void Copy(size_t first, size_t last, double* out) const {
+    const size_t n = m_y.size();
+    size_t j = first;
+    for (; j < std::min(last, m_pad); ++j) *out++ = m_head - m_headSlope * static_cast<double>(m_pad - j);
+    // The point's index as a double counts exactly; converting it each time costs more.
+    double at = static_cast<double>(j >= m_pad ? j - m_pad : 0);
+    for (; j < std::min(last, m_pad + n); ++j, at += 1.0) *out++ = m_y[j - m_pad] - (m_level + m_slope * at);
+    for (; j < last; ++j) *out++ = m_tail + m_tailSlope * static_cast<double>(j - m_pad - n + 1);
+  }
+
+private:
+  double Detrended(size_t i) const { return m_y[i] - Trend(i); }
+
+  const std::vector<double>& m_y;
+  double m_level, m_slope;
+  size_t m_pad;
+  double m_head = 0.0, m_headSlope = 0.0, m_tail = 0.0, m_tailSlope = 0.0;
+};
+
+// Points of the signal the envelope filters in one go (plus the reach of
+// its filters on either side).
+constexpr size_t kTile = 32768;
+// Points of a long signal the baseline's offset is taken from.
+constexpr size_t kOffsetSample = 65536;
 // Blocks whose medians give the trend of a signal, and the most points of a
 // block its median is taken from (evenly spread).
 constexpr size_t kTrendBlocks = 16;
@@ -240,6 +290,21 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   return {MedianInPlace(offsets), slope};
 }
 
+// Gives base (found on y less the trend level + slope i) its trend back and
+// raises it by the median of what lies above it, from an evenly spread
+// sample of a long signal.
+void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, std::vector<double>& base) {
+  const size_t n = y.size();
+  auto trend = [&](size_t i) { return level + slope * static_cast<double>(i); };
+  const size_t stride = n / kOffsetSample + 1;
+  std::vector<double> above;
+  above.reserve(n / stride + 1);
+  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
+  const double offset = MedianInPlace(above);
+  double at = 0.0;  // i, counted exactly as a double
+  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] += (level + slope * at) + offset;
+}
+
 }  // namespace
 
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
@@ -248,32 +313,51 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   const size_t pad = static_cast<size_t>(window);
   // The filters work on y less its trend: a flat window under a slope loses
   // the slope beside a dip or a peak.
+  const size_t n = y.size();
   const auto [level, slope] = Trend(y);
-  std::vector<double> wide(y.size() + 2 * pad);
-  for (size_t i = 0; i < y.size(); ++i) wide[pad + i] = y[i] - (level + slope * static_cast<double>(i));
-  ExtendLinearly(wide, y.size(), pad);
-  const size_t size = wide.size();
+  const PaddedSignal padded(y, level, slope, pad);
+  const size_t size = padded.Size();
   // Opening (minimum, then maximum) and closing (maximum, then minimum); the
   // two maxima in a row are one maximum over a window of twice the reach.
-  const int twice = static_cast<int>(std::min<size_t>(4 * static_cast<size_t>(window / 2) + 1, INT_MAX));
+  const size_t half = static_cast<size_t>(window / 2);
+  const int twice = static_cast<int>(std::min<size_t>(4 * half + 1, INT_MAX));
+  // The signal goes through the filters a tile at a time, each tile with the
+  // reach of all four filters on either side, so that its points stay in the
+  // cache from the first filter to the last.
+  const size_t reach = 5 * half + 1;
+  const size_t tile = std::max<size_t>(kTile, 4 * reach);
+  std::vector<double> base(n);
+  std::vector<double> buffer;
   Scratch scratch;
-  RollingExtreme<Smaller>(wide.data(), size, window, scratch);
-  RollingExtreme<Larger>(wide.data(), size, twice, scratch);
-  RollingExtreme<Smaller>(wide.data(), size, window, scratch);
-  std::vector<double> base(y.size());
-  if (window <= 1 || size < 2) {
-    std::copy(wide.begin() + static_cast<std::ptrdiff_t>(pad), wide.begin() + static_cast<std::ptrdiff_t>(pad + y.size()),
-              base.begin());
-  } else {
-    // Smoothed over the padded points; only those over y are kept.
-    RunningSums(wide.data(), size);
-    AverageFromSums(wide.data(), size, window, pad, pad + y.size(), base.data());
+  for (size_t t0 = pad; t0 < pad + n; t0 += tile) {
+    const size_t t1 = std::min(pad + n, t0 + tile);
+    const size_t from = t0 > reach ? t0 - reach : 0, to = std::min(size, t1 + reach);
+    buffer.resize(to - from);
+    padded.Copy(from, to, buffer.data());
+    RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
+    RollingExtreme<Larger>(buffer.data(), buffer.size(), twice, scratch);
+    RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
+    // Smoothed; only the tile's own points are kept.
+    if (window > 1 && buffer.size() >= 2) {
+      RunningSums(buffer.data(), buffer.size());
+      AverageInPlace(buffer.data(), buffer.size(), window, t0 - from, t1 - from, base.data() + (t0 - pad));
+    } else {
+      std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(t0 - from),
+                buffer.begin() + static_cast<std::ptrdiff_t>(t1 - from), base.begin() + static_cast<std::ptrdiff_t>(t0 - pad));
+    }
   }
-  for (size_t i = 0; i < y.size(); ++i) base[i] += level + slope * static_cast<double>(i);
-  std::vector<double>& above = wide;
-  above.resize(y.size());
-  for (size_t i = 0; i < y.size(); ++i) above[i] = y[i] - base[i];
-  const double offset = MedianInPlace(above);
-  for (double& b : base) b += offset;
+  RaiseToTheNoise(y, level, slope, base);
+  return base;
+}
+
+std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
+  const size_t n = y.size();
+  const auto [level, slope] = Trend(y);
+  std::vector<double> base(n);
+  double at = 0.0;  // i, counted exactly as a double
+  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] = y[i] - (level + slope * at);
+  Scratch scratch;
+  RollingExtreme<Smaller>(base.data(), n, window, scratch);
+  RaiseToTheNoise(y, level, slope, base);
   return base;
 }

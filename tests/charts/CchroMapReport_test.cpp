@@ -9,6 +9,7 @@
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "support/ArchiveTesting.h"
+#include "support/StoredFields.h"
 #include "support/RecordedCalls.h"
 #include "support/RegistrySandbox.h"
 
@@ -326,6 +327,60 @@ TEST_F(MapReport, StoresItsSettingsAsOneBlockAfterTheGraphPage) {
   CchroMapReport loaded;
   EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
   EXPECT_EQ(std::memcmp(&loaded.GetMapSettings(), &report.GetMapSettings(), 128), 0);
+}
+
+// The settings block with every field its own value, at its offset (the
+// layout, 3-D style and normalisation from their sets; the three byte flags
+// are read as 0 or 1 and have rows of their own below).
+const StoredFields kDistinctMapSettings = {
+    StoredField::Real(0, 45.5), StoredField::Real(8, 15.25), {16, 4, 11}, {20, 4, CchroMapReport::Overlay},
+    {24, 4, CchroMapReport::ShadedFramed}, {28, 4, CchroMapReport::NormAllTimes}, {32, 4, 15}, {36, 4, 0x010203}, {40, 4, 0x020304}, {44, 4, 0x030405}, {48, 4, 0x040506},
+    {52, 4, 0x050607}, {56, 4, 0x060708}, {60, 4, 0x070809}, {64, 4, 0x08090A}, {68, 4, 0x090A0B},
+    StoredField::Real(80, 6.5),
+};
+
+TEST_F(MapReport, EverySettingIsLoadedFromAndStoredToItsOwnPlace) {
+  ASSERT_EQ(FixtureFaults(kDistinctMapSettings), "");
+  // Each row sets one of the byte flags (grey scale, grid lines, log scale).
+  for (size_t flag = 0; flag < 3; ++flag) {
+    SCOPED_TRACE(flag);
+    StoredFields fields = kDistinctMapSettings;
+    fields.push_back({72 + flag, 1, 1});
+    CchroMapReport report;
+    Bytes bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+    ASSERT_GE(bytes.size(), 128u);
+    const size_t at = bytes.size() - 128;
+    const Bytes table = LayOut(128, fields);
+    std::copy(table.begin(), table.end(), bytes.begin() + static_cast<long>(at));
+
+    CchroMapReport loaded;
+    EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
+    const CchroMapReport::MapSettings& s = loaded.GetMapSettings();
+    EXPECT_EQ(s.angle1, 45.5);
+    EXPECT_EQ(s.angle2, 15.25);
+    EXPECT_EQ(s.backdrop, 11);
+    EXPECT_EQ(s.layout, CchroMapReport::Overlay);
+    EXPECT_EQ(s.style3d, CchroMapReport::ShadedFramed);
+    EXPECT_EQ(s.normalisation, CchroMapReport::NormAllTimes);
+    EXPECT_EQ(s.normValue, 15);
+    EXPECT_EQ(s.backdropColor, 0x010203u);
+    EXPECT_EQ(s.lineColor, 0x020304u);
+    EXPECT_EQ(s.shade0, 0x030405u);
+    EXPECT_EQ(s.shade100, 0x040506u);
+    EXPECT_EQ(s.solidColor, 0x050607u);
+    EXPECT_EQ(s.shade20, 0x060708u);
+    EXPECT_EQ(s.shade40, 0x070809u);
+    EXPECT_EQ(s.shade60, 0x08090Au);
+    EXPECT_EQ(s.shade80, 0x090A0Bu);
+    EXPECT_EQ(s.grayScale, flag == 0 ? 1 : 0);
+    EXPECT_EQ(s.gridLines, flag == 1 ? 1 : 0);
+    EXPECT_EQ(s.logScale, flag == 2 ? 1 : 0);
+    EXPECT_EQ(s.factor, 6.5);
+    const Bytes stored = StoreToBytes([&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(stored.size(), bytes.size());
+    EXPECT_EQ(Bytes(stored.begin() + static_cast<long>(at), stored.end()), table)
+        << FieldDifferences(stored, at, fields);
+  }
 }
 
 TEST_F(MapReport, OlderRecordsShiftTheStyleAndAZeroFactorTurnsLogScaleOn) {

@@ -17,6 +17,7 @@
 #include "support/RecordedCalls.h"
 #include "support/RegistrySandbox.h"
 #include "support/StandardRunTest.h"
+#include "support/StoredFields.h"
 
 namespace {
 
@@ -591,6 +592,42 @@ TEST(CchroReport, StoredSettingsBlockRoundTrips) {
     EXPECT_TRUE(loaded.ComponentNamesAllowed());
     EXPECT_EQ(loaded.m_Settings.rangeHigh, 9.0);
   }
+}
+
+// The settings block with every field its own value, at its offset.
+const StoredFields kDistinctChroSettings = {
+    {0, 4, 11},   StoredField::Real(8, 31.5), StoredField::Real(16, 12.25), {24, 4, 12}, {28, 4, 0x0A0B0C},
+    {32, 4, 0x100001}, {36, 4, 0x100002}, {40, 4, 0x100003}, {44, 4, 0x100004},
+    {48, 4, 0x100005}, {52, 4, 0x100006}, {56, 4, 0x100007}, {60, 4, 0x100008},
+    {64, 4, 13},  {68, 4, 14},  {72, 4, 15},  {76, 4, 16},  {80, 4, 17},  {84, 4, 18},  {88, 4, 19},
+    {92, 4, 20},  {96, 4, 21},  {100, 4, 22}, StoredField::Real(104, 3.75), {112, 4, 23},
+    StoredField::Real(120, 4.5), {128, 4, 24}, {132, 4, 25}, {136, 4, 26}, {140, 4, 27},
+};
+
+TEST(CchroReport, EverySettingIsStoredInAndLoadedFromItsOwnPlace) {
+  ASSERT_EQ(FixtureFaults(kDistinctChroSettings), "");
+  TestReport report;
+  CchroReport::ChroSettings& s = report.m_ChroSettings;
+  s.overlay = 11, s.elevation = 31.5, s.skew = 12.25, s.backdrop = 12, s.backdropColour = 0x0A0B0C;
+  for (int i = 0; i < CchroReport::kPlots; ++i) s.plotColours[i] = 0x100001 + i;
+  s.labelRetentionTime = 13, s.retentionTimeDecimals = 14, s.labelScanNumber = 15, s.labelBasePeak = 16;
+  s.labelArea = 17, s.labelSignalToNoise = 18, s.labelHeight = 19, s.rotatedLabels = 20, s.boxedLabels = 21;
+  s.offsetLabels = 22, s.offsetSize = 3.75, s.labelFlags = 23, s.labelThreshold = 4.5, s.normalisation = 24;
+  s.style = 25, s.detectorPresent = 26, s.labelComponentName = 27;
+  s.reserved4 = s.reserved116 = 99;  // stored as zeros
+  const Bytes bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+  ASSERT_GT(bytes.size(), 256u);
+  const size_t block = bytes.size() - 256;
+  EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(block), bytes.end()), LayOut(256, kDistinctChroSettings))
+      << FieldDifferences(bytes, block, kDistinctChroSettings);
+
+  Bytes table = bytes;
+  const Bytes laid = LayOut(256, kDistinctChroSettings);
+  std::copy(laid.begin(), laid.end(), table.begin() + static_cast<long>(block));
+  TestReport loaded;
+  Load(loaded, table, 2);
+  const auto* read = reinterpret_cast<const BYTE*>(&loaded.GetChroSettings());
+  EXPECT_EQ(FieldDifferences(Bytes(read, read + sizeof(CchroReport::ChroSettings)), 0, kDistinctChroSettings), "");
 }
 
 TEST(CchroReport, ReservedWordsOfTheBlockAreStoredAsZero) {

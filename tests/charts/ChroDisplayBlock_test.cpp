@@ -6,6 +6,7 @@
 
 #include "platform/afx/CArchiveException.h"
 #include "support/ArchiveTesting.h"
+#include "support/StoredFields.h"
 
 namespace {
 
@@ -76,6 +77,44 @@ TEST(ChroDisplayBlock, StoredDefaultsLieAtTheirOffsets) {
     }
   }
   for (size_t i = 176; i < 280; ++i) EXPECT_EQ(b[i], 0) << "tail byte " << i;
+}
+
+// Every field of the block its own value, at its offset: fixed scale,
+// smoothing on, its type (Gaussian) and points; the detection options
+// (peak-count limit, rank by height, start and end time, and the three the
+// display fixes); the baseline subtraction, its order, points below the
+// curve, tolerance, flat edges, overlay; the user tolerance, its value,
+// unit and reference peaks.
+const StoredFields kDistinctBlock = {
+    {0, 4, 11},  {4, 4, 12},  {8, 4, SMOOTHING_GAUSSIAN}, {12, 4, 13},
+    {16, 4, 14}, {20, 4, 15}, StoredField::Real(24, 1.5), StoredField::Real(32, 2.25),
+    {64, 4, 16}, StoredField::Real(80, 0.1), StoredField::Real(96, 2.0),
+    {120, 4, 17}, {124, 4, 18}, {128, 4, 19}, StoredField::Real(136, 0.125), {144, 4, 20}, {148, 4, 21},
+    {152, 4, 22}, StoredField::Real(160, 20.5), {168, 4, 23}, {172, 4, 24},
+};
+
+TEST(ChroDisplayBlock, EveryFieldIsStoredInAndLoadedFromItsOwnPlace) {
+  ASSERT_EQ(FixtureFaults(kDistinctBlock), "");
+  ChroDisplayBlock block;
+  block.m_bFixScale = 11, block.m_bSmoothingEnabled = 12, block.m_nSmoothingType = SMOOTHING_GAUSSIAN;
+  block.m_nSmoothingPoints = 13;
+  _options& o = block.GetOptionsInfo();
+  o.m_bLimitPeakCount = 14, o.m_bRankByHeight = 15, o.m_dStartTime = 1.5, o.m_dEndTime = 2.25;
+  block.m_bBaselineSubtraction = 17, block.m_nPolynomialOrder = 18, block.m_nBelowCurve = 19;
+  block.m_dBaselineTolerance = 0.125, block.m_bFlattenEdges = 20, block.m_bOverlayPolynomial = 21;
+  block.m_bUserDefinedTolerance = 22, block.m_dMassTolerance = 20.5, block.m_nToleranceUnit = 23;
+  block.m_bIncludeRefPeaks = 24;
+  block.m_nReserved132 = block.m_nReserved156 = 99;  // stored as zeros
+  const Bytes b = Stored(block);
+  EXPECT_EQ(b, LayOut(ChroDisplayBlock::kStoredSize, kDistinctBlock)) << FieldDifferences(b, 0, kDistinctBlock);
+
+  const ChroDisplayBlock back = Loaded(LayOut(ChroDisplayBlock::kStoredSize, kDistinctBlock), 4);
+  const Bytes again = Stored(back);
+  EXPECT_EQ(FieldDifferences(again, 0, kDistinctBlock), "");
+  EXPECT_EQ(back.m_nSmoothingType, SMOOTHING_GAUSSIAN);
+  EXPECT_EQ(back.m_nSmoothingPoints, 13);
+  EXPECT_EQ(back.GetOptionsInfo().m_dEndTime, 2.25);
+  EXPECT_EQ(back.m_nToleranceUnit, 23);
 }
 
 TEST(ChroDisplayBlock, StoreAndLoadKeepTheSettings) {

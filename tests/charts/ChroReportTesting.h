@@ -14,6 +14,7 @@
 class TestReport : public CchroReport {
 public:
   using CchroReport::GenerateTitleString;
+  using CchroReport::m_ChroSettings;
   using CchroReport::m_DetectedMarkers;
   using CchroReport::m_Graph;
   using CchroReport::m_Heading;

@@ -8,6 +8,7 @@
 #include "charts/CmapDisplayTesting.h"
 #include "platform/afx/CArchive.h"
 #include "support/ArchiveTesting.h"
+#include "support/StoredFields.h"
 
 using namespace maptest;
 
@@ -99,6 +100,49 @@ TEST_F(MapStore, TheSettingsAre64BytesAfterTheReportThenTheRest) {
   int32_t device = 0;
   std::memcpy(&device, bytes.data() + bytes.size() - 8, 4);
   EXPECT_EQ(device, PDA_DEVICE);
+}
+
+// The display's settings with every field its own value: the mass range,
+// the three kept sizes, base peak, entire file, fixed scale, the intensity
+// range mode and the user scale.
+const StoredFields kDistinctSettings = {
+    StoredField::Real(0, 1.5), StoredField::Real(8, 2.5), {16, 2, 401}, {18, 2, 51}, {20, 2, 151},
+    {22, 2, 152}, {24, 2, 53}, {26, 2, 54}, {28, 1, 2}, {29, 1, 3}, {30, 1, 4}, {32, 4, 5},
+    StoredField::Real(40, 250.5),
+};
+
+TEST_F(MapStore, EverySettingIsLoadedFromAndStoredToItsOwnPlace) {
+  ASSERT_EQ(FixtureFaults(kDistinctSettings), "");
+  CmapDisplay source;
+  Change(source);
+  Bytes bytes = StoreToBytes([&](CArchive& ar) { source.Serialize(ar); });
+  const size_t at = StoreToBytes([&](CArchive& ar) {
+                      ar.WriteClass(RUNTIME_CLASS(CchroMapReport));
+                      source.CchroMapReport::Serialize(ar);
+                    }).size();
+  const Bytes table = LayOut(64, kDistinctSettings);
+  std::copy(table.begin(), table.end(), bytes.begin() + static_cast<long>(at));
+
+  const CmapDisplay loaded = Loaded(bytes, 5);
+  const CmapDisplay::MapDisplaySettings& s = loaded.GetDisplaySettings();
+  EXPECT_EQ(s.massLow, 1.5);
+  EXPECT_EQ(s.massHigh, 2.5);
+  EXPECT_EQ(s.stackSize[0], 401);
+  EXPECT_EQ(s.stackSize[1], 51);
+  EXPECT_EQ(s.overlaySize[0], 151);
+  EXPECT_EQ(s.overlaySize[1], 152);
+  EXPECT_EQ(s.densitySize[0], 53);
+  EXPECT_EQ(s.densitySize[1], 54);
+  EXPECT_EQ(s.basePeak, 2);
+  EXPECT_EQ(s.entireFile, 3);
+  EXPECT_EQ(s.fixScale, 4);
+  EXPECT_EQ(s.intensityRangeMode, 5);
+  EXPECT_EQ(s.userScale, 250.5);
+  auto& again = const_cast<CmapDisplay&>(loaded);
+  const Bytes stored = StoreToBytes([&](CArchive& ar) { again.Serialize(ar); });
+  ASSERT_EQ(stored.size(), bytes.size());
+  EXPECT_EQ(Bytes(stored.begin() + static_cast<long>(at), stored.begin() + static_cast<long>(at + 64)), table)
+      << FieldDifferences(stored, at, kDistinctSettings);
 }
 
 TEST_F(MapStore, OlderSchemasLoadWithFixedDefaults) {

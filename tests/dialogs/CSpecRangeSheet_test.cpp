@@ -362,6 +362,58 @@ TEST_F(SpecRangesPageTest, ChoosingAPlotWhoseFileLacksTheDetectorSwitchesItOff) 
   EXPECT_EQ(m_display.IsTraceEnabled(3), 0);
 }
 
+TEST_F(SpecRangesPageTest, AnotherDetectorSwitchesOffThePlotsWhoseFilesLackIt) {
+  const std::wstring msOnly = m_dir.File(L"ms-only.rawdb");
+  {
+    CRawfileWriter writer(msOnly.c_str());
+    RawControllerSettings ms;
+    ms.lowMass = 50.0;
+    ms.highMass = 1000.0;
+    const int m = writer.AddController(MS_DEVICE, ms);
+    ASSERT_TRUE(writer.AddScan(m, rawfixture::Scan(1.0, PACKET_CENTROID, {rawfixture::Segment({{100.0, 5.0}})})));
+    ASSERT_TRUE(writer.Close());
+  }
+  CRawfile* second = m_files.Open(msOnly.c_str());
+  ASSERT_NE(second, nullptr);
+  m_display.SetTheDataObjToPlot(CDataObj(second, MS_DEVICE), 2, 1);
+  CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    EXPECT_TRUE(d.listChecked(IDC_RANGES_PLOTS, 2));
+    d.select(IDC_RANGES_DETECTOR, L"PDA");
+    EXPECT_FALSE(d.listChecked(IDC_RANGES_PLOTS, 2));
+    EXPECT_TRUE(d.listChecked(IDC_RANGES_PLOTS, 1));
+    EXPECT_TRUE(d.visible(IDC_SPEC_RANGES_WAVELENGTH_LABEL));
+    EXPECT_FALSE(d.visible(IDC_SPEC_RANGES_MASS_LABEL));
+    d.ok();
+  });
+  user.ExpectMessageBox(
+      L"Some plots have been disabled\nSpectral plots must all use the same detector type. Data for the detector\n"
+      L"type specified was not available for some of the existing plots in the list.");
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(m_display.IsTraceEnabled(2), 0);
+  EXPECT_EQ(m_display[0]->CDataObj::DetectorType(), PDA_DEVICE);
+}
+
+TEST_F(SpecRangesPageTest, ABrowsedFileBecomesThePlotsFile) {
+  const std::wstring other = m_dir.File(L"other.rawdb");
+  ASSERT_TRUE(rawfixture::WriteStandardRun(other));
+  CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    d.click(IDC_RANGES_BROWSE);
+    EXPECT_EQ(d.listCell(IDC_RANGES_PLOTS, 0, 2), CString(other.c_str()));
+    EXPECT_EQ(d.comboItems(IDC_SPEC_RANGES_RAW_FILE).size(), 2u);
+    EXPECT_EQ(m_files.GetOpenFile(other.c_str()), nullptr) << "opened in the sheet's own list";
+    d.ok();
+  });
+  user.ExpectKind(CDialog::ModalKind::FileDialog, [&](D& f) { f.chooseFile(other.c_str()).ok(); });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  CRawfile* opened = m_files.GetOpenFile(other.c_str());
+  ASSERT_NE(opened, nullptr) << "OK opens it in the host's list";
+  EXPECT_EQ(m_display[0]->Rawfile(), opened);
+}
+
 TEST_F(SpecRangesPageTest, UncheckingEveryPlotIsRefusedAndTheHighlightStays) {
   m_display.SetHighLight(2);
   CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);

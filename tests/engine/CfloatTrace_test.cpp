@@ -165,6 +165,13 @@ public:
   }
 };
 
+// x = 0.4 x (index / 100): a hundred points on each x value.
+class PlateauIndex : public CindexToData {
+public:
+  explicit PlateauIndex(int count) { SetLimits(0, count - 1); }
+  double DataAt(int index) const override { return 0.4 * (index / 100); }
+};
+
 // Noise over a wide range with the values that need care: not-a-number,
 // infinities, zeros of both signs, values far beyond the scale.
 std::vector<float> AwkwardData(int count) {
@@ -206,6 +213,7 @@ TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolyline) {
   const std::vector<float> data = AwkwardData(kCount);
   LinearIndex perPoint(0.0, 1.0 / 250.0, kCount);
   BlockIndex perBlock(kCount);
+  PlateauIndex plateaus(kCount);
   Camplify amplifier;
   amplifier.Add(2.0, 3.5, 4.0);
   amplifier.Add(6.0, 9.0, 0.5);
@@ -224,6 +232,9 @@ TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolyline) {
       {"amplified", &perPoint, &amplifier, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 0.0, 100.0},
       {"a window over a wider range", &perBlock, &amplifier, 1234, 2876, 3.0, 13.0, Ctrace::PercentOfBase, 5.0, 80.0},
       {"block converter, empty scale", &perBlock, nullptr, 1, kCount - 2, 0.0, 12.0, Ctrace::FixedRange, 5.0, 5.0},
+      {"thousands of points a column", &perBlock, nullptr, 0, kCount - 1, -3.0, 1500.0, Ctrace::FixedRange, 0.0, 100.0},
+      {"x values in plateaus", &plateaus, nullptr, 17, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 0.0, 100.0},
+      {"plateaus amplified", &plateaus, &amplifier, 0, kCount - 5, 0.0, 12.0, Ctrace::FixedRange, 0.0, 100.0},
       {"low end far above the data", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 1e9, 1e9 + 10},
       {"low end far below the data", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, -1e9, 10 - 1e9},
   };

@@ -11,6 +11,7 @@
 #include "platform/afx/CRasterDC.h"
 #include "platform/win32/MessageBeep.h"
 #include "support/ArchiveTesting.h"
+#include "support/StoredFields.h"
 #include "support/RecordedCalls.h"
 #include "support/RegistrySandbox.h"
 #include "support/TestTraces.h"
@@ -21,6 +22,7 @@ namespace {
 class TestPage : public CgraphReport {
 public:
   using CgraphReport::m_Graph;
+  using CgraphReport::m_Settings;
   void Use(Ctrace** traces, int count) {
     m_Graph.SetTrace(traces, count);
     SetRect(RECT{0, 0, 600, 400});
@@ -186,6 +188,45 @@ TEST(CgraphReport, TheProcessBoxIsDrawnButNeitherKeptNorStoredAndUserMarkersStay
   EXPECT_EQ(page.Markers().Remove(Marker(5.0, 5.0, 1.0, 2.0)), 1);
 }
 
+// The settings block with every field its own value, from the start of
+// the block (after the CdrawnRect class record and the rectangle).
+const StoredFields kDistinctSettings = {
+    {0, 4, 11},  {4, 4, 12},  {8, 4, 13},  {12, 4, 14}, {16, 4, 15}, {20, 4, 16}, {24, 4, 17}, {28, 4, 18},
+    StoredField::Real(32, 0.25), StoredField::Real(40, 1.5), StoredField::Real(48, 2.75),
+    StoredField::Real(56, 3.5), {64, 4, 19}, {68, 4, 20}, {72, 4, 21}, {76, 4, 22}, {80, 4, 23},
+    StoredField::Real(88, 4.25), StoredField::Real(96, 5.5), StoredField::Real(104, 6.75),
+    StoredField::Real(112, 7.25), {120, 4, 24}, {124, 4, 25}, StoredField::Real(128, 8.5),
+    StoredField::Real(136, 9.75), {144, 4, 26},
+};
+
+TEST(CgraphReport, EverySettingIsStoredInAndLoadedFromItsOwnPlace) {
+  ASSERT_EQ(FixtureFaults(kDistinctSettings), "");
+  TestPage page;
+  CgraphReport::Settings& s = page.m_Settings;
+  s.xNamed = 11, s.yNamed = 12, s.zNamed = 13, s.xOption = 14, s.yOption = 15, s.zOption = 16;
+  s.xOffsetOn = 17, s.yOffsetOn = 18, s.xOffset = 0.25, s.yOffset = 1.5, s.rangeLow = 2.75, s.rangeHigh = 3.5;
+  s.splitOn = 19, s.splitCount = 20, s.baseMode = 21, s.normalMode = 22, s.scaledSame = 23;
+  s.normalLow = 4.25, s.normalHigh = 5.5, s.firstGap = 6.75, s.secondGap = 7.25, s.lowFollowsData = 24;
+  s.highFollowsData = 25, s.realTimeLow = 8.5, s.realTimeHigh = 9.75, s.lastWord = 26;
+  const Bytes bytes = StoreToBytes([&](CArchive& ar) { page.Serialize(ar); });
+  constexpr size_t kBlock = 32;  // the CdrawnRect class record and the rectangle
+  ASSERT_GT(bytes.size(), kBlock + 256);
+  EXPECT_EQ(Bytes(bytes.begin() + kBlock, bytes.begin() + kBlock + 256), LayOut(256, kDistinctSettings))
+      << FieldDifferences(bytes, kBlock, kDistinctSettings);
+
+  Bytes table = bytes;
+  const Bytes block = LayOut(256, kDistinctSettings);
+  std::copy(block.begin(), block.end(), table.begin() + kBlock);
+  TestPage loaded;
+  EXPECT_EQ(LoadFromBytes(table, [&](CArchive& ar) {
+              ar.SetObjectSchema(3);
+              loaded.Serialize(ar);
+            }),
+            0u);
+  const auto* read = reinterpret_cast<const BYTE*>(&loaded.GetSettings());
+  EXPECT_EQ(FieldDifferences(Bytes(read, read + sizeof(CgraphReport::Settings)), 0, kDistinctSettings), "");
+}
+
 TEST(CgraphReport, StoredAtSchemaThreeAndLoadedBack) {
   TestPage page;
   CString x(L"Time (min)"), z(L"m/z");
@@ -208,11 +249,7 @@ TEST(CgraphReport, StoredAtSchemaThreeAndLoadedBack) {
   // The CdrawnRect class record (16 bytes) and the rectangle, then the
   // settings padded with zeros to 256 bytes.
   ASSERT_GT(bytes.size(), 32u + 256u);
-  EXPECT_EQ(std::memcmp(bytes.data() + 32, &page.GetSettings(), sizeof(CgraphReport::Settings)), 0);
   for (size_t i = 32 + 152; i < 32 + 256; ++i) EXPECT_EQ(bytes[i], 0) << i;
-  int32_t lastWord = 0;
-  std::memcpy(&lastWord, bytes.data() + 32 + 144, 4);
-  EXPECT_EQ(lastWord, 1);
 
   TestPage loaded;
   EXPECT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) {

@@ -222,3 +222,48 @@ TEST(PeakDetection, ExtremeSettingsStayInsideTheData) {
     }
   }
 }
+
+// A noise-free triangle 100 high from 4.9 to 5.1 minutes, sampled every
+// 0.01 minutes from 0 to 10, while the baseline climbs from a flat 10
+// before it to a flat 30 after it. Wherever a detector sets the bounds on
+// the flat parts, its bases are exactly 10 and 30, its heights there zero,
+// and its area exactly that between the data and the straight line joining
+// the bases.
+TEST(PeakDetection, EveryAlgorithmGivesExactBasesAndAreaOfANoiseFreePeak) {
+  std::vector<_vx_data_peak> pts(1001);
+  for (int i = 0; i <= 1000; ++i) {
+    const double t = i * 0.01;
+    _vx_data_peak& p = pts[static_cast<size_t>(i)];
+    p = _vx_data_peak{};
+    p.position = t;
+    const double base = i <= 490 ? 10.0 : i >= 510 ? 30.0 : 10.0 + (i - 490);
+    p.intensity = base + std::max(0.0, 100.0 - 10.0 * std::abs(i - 500));
+    p.scanNumber = i + 1;
+  }
+  // Trapezoids of the data above the line from (t0, b0) to (t1, b1).
+  auto areaAbove = [&](double t0, double b0, double t1, double b1) {
+    double area = 0.0;
+    auto above = [&](size_t i) { return pts[i].intensity - (b0 + (b1 - b0) * (pts[i].position - t0) / (t1 - t0)); };
+    for (size_t i = 1; i < pts.size(); ++i)
+      if (pts[i - 1].position >= t0 - 1e-9 && pts[i].position <= t1 + 1e-9)
+        area += 0.5 * (above(i - 1) + above(i)) * (pts[i].position - pts[i - 1].position);
+    return area;
+  };
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    SCOPED_TRACE(Name(algorithm));
+    const auto peaks = Detect(pts, algorithm);
+    ASSERT_EQ(peaks.size(), 1u);
+    const _peak_info& p = peaks[0];
+    EXPECT_EQ(p.m_dApexTime, 5.0);
+    ASSERT_LE(p.m_dStartTime, 4.9);
+    ASSERT_GT(p.m_dStartTime, 4.5);
+    ASSERT_GE(p.m_dEndTime, 5.1);
+    ASSERT_LT(p.m_dEndTime, 5.5);
+    EXPECT_EQ(p.m_dStartBase, 10.0);
+    EXPECT_EQ(p.m_dEndBase, 30.0);
+    EXPECT_EQ(p.m_dStartHeight, 0.0);
+    EXPECT_EQ(p.m_dEndHeight, 0.0);
+    EXPECT_NEAR(p.m_dArea, areaAbove(p.m_dStartTime, 10.0, p.m_dEndTime, 30.0), 1e-9);
+    EXPECT_GT(p.m_dArea, 10.0 - 1e-9) << "at least the triangle's own area";
+  }
+}

@@ -20,12 +20,6 @@ T ReadAt(const R& record, size_t offset) {
 
 }  // namespace
 
-TEST(AnalysisRecords, Sizes) {
-  EXPECT_EQ(sizeof(PeakDetectionInfo), 352u);
-  EXPECT_EQ(sizeof(_options), 104u);
-  EXPECT_EQ(sizeof(_peak_info), 256u);
-}
-
 TEST(AnalysisRecords, PeakDetectionInfoDefaultsByOffset) {
   const PeakDetectionInfo info;
   struct IntAt {

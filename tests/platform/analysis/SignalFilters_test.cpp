@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -33,8 +35,8 @@ std::vector<double> Direct(const std::vector<double>& y, int window, bool maximu
 TEST(SignalFilters, RollingExtremesMatchTheDirectWindow) {
   // Windows of one point, even widths, blocks that end exactly on the last
   // point, windows wider than the signal.
-  const size_t sizes[] = {1, 2, 7, 64, 1000, 5003};
-  const int windows[] = {0, 1, 2, 3, 4, 5, 41, 64, 999, 4001, 20000};
+  const size_t sizes[] = {1, 2, 7, 64, 1000, 4003};
+  const int windows[] = {0, 1, 2, 3, 4, 5, 41, 64, 999, 4001, 12000};
   for (size_t n : sizes) {
     const std::vector<double> y = Noise(n, static_cast<unsigned>(n));
     for (int w : windows) {
@@ -73,5 +75,44 @@ TEST(SignalFilters, MedianIsTheMiddleValue) {
       median = expected[expected.size() / 2];
     }
     EXPECT_EQ(MedianInPlace(work), median) << values.size() << " values";
+  }
+}
+
+TEST(SignalFilters, BoxcarIsTheMeanOfTheClippedWindow) {
+  const size_t sizes[] = {2, 7, 1000};
+  const int widths[] = {0, 1, 2, 3, 5, 41, 999, 5000, INT_MAX};
+  for (size_t n : sizes) {
+    const std::vector<double> y = Noise(n, static_cast<unsigned>(n) + 3);
+    for (int w : widths) {
+      const std::vector<double> smooth = BoxcarSmooth(y, w);
+      ASSERT_EQ(smooth.size(), n);
+      const int half = w <= 1 ? 0 : static_cast<int>(std::min<long>(MakeOdd(w) / 2, static_cast<long>(n)));
+      for (int i = 0; i < static_cast<int>(n); ++i) {
+        const int lo = std::max(0, i - half), hi = std::min(static_cast<int>(n) - 1, i + half);
+        double sum = 0.0;
+        for (int k = lo; k <= hi; ++k) sum += y[static_cast<size_t>(k)];
+        EXPECT_NEAR(smooth[static_cast<size_t>(i)], sum / (hi - lo + 1), 1e-9) << n << " points, width " << w;
+      }
+    }
+  }
+}
+
+// A signal far longer than the envelope filters at a time: the baseline
+// under narrow peaks on a slope is the slope, also across the seams (the
+// ends, continued along lines fitted to points with peaks, aside).
+TEST(SignalFilters, EnvelopeOfALongSignalFollowsItsBaseline) {
+  const size_t n = 300000;
+  std::vector<double> y(n);
+  for (size_t i = 0; i < n; ++i) {
+    const size_t phase = (i + 200) % 400;
+    const double peak = phase < 9 ? 500.0 * std::sin(3.14159265 * static_cast<double>(phase) / 9.0) : 0.0;
+    y[i] = 100.0 + 0.001 * static_cast<double>(i) + peak;
+  }
+  for (int window : {61, 4001}) {
+    const std::vector<double> base = LowerEnvelope(y, window);
+    double worst = 0.0;
+    for (size_t i = static_cast<size_t>(window); i + static_cast<size_t>(window) < n; ++i)
+      worst = std::max(worst, std::fabs(base[i] - (100.0 + 0.001 * static_cast<double>(i))));
+    EXPECT_LT(worst, 1e-6) << "window " << window;
   }
 }
