@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <tuple>
 
 namespace {
+
+// An index as a double: the signed conversion is one instruction.
+double AsDouble(size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); }
 
 struct Larger {
   static constexpr double kNone = -std::numeric_limits<double>::infinity();
@@ -231,16 +235,14 @@ public:
   }
 
   size_t Size() const { return m_y.size() + 2 * m_pad; }
-  double Trend(size_t i) const { return m_level + m_slope * static_cast<double>(i); }
+  double Trend(size_t i) const { return m_level + m_slope * AsDouble(i); }
 
   // Points first .. last (exclusive) into out.
   void Copy(size_t first, size_t last, double* out) const {
     const size_t n = m_y.size();
     size_t j = first;
     for (; j < std::min(last, m_pad); ++j) *out++ = m_head - m_headSlope * static_cast<double>(m_pad - j);
-    // The point's index as a double counts exactly; converting it each time costs more.
-    double at = static_cast<double>(j >= m_pad ? j - m_pad : 0);
-    for (; j < std::min(last, m_pad + n); ++j, at += 1.0) *out++ = m_y[j - m_pad] - (m_level + m_slope * at);
+    for (; j < std::min(last, m_pad + n); ++j) *out++ = Detrended(j - m_pad);
     for (; j < last; ++j) *out++ = m_tail + m_tailSlope * static_cast<double>(j - m_pad - n + 1);
   }
 
@@ -295,14 +297,13 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
 // sample of a long signal.
 void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, std::vector<double>& base) {
   const size_t n = y.size();
-  auto trend = [&](size_t i) { return level + slope * static_cast<double>(i); };
+  auto trend = [&](size_t i) { return level + slope * AsDouble(i); };
   const size_t stride = n / kOffsetSample + 1;
   std::vector<double> above;
   above.reserve(n / stride + 1);
   for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
   const double offset = MedianInPlace(above);
-  double at = 0.0;  // i, counted exactly as a double
-  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] += (level + slope * at) + offset;
+  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
 }
 
 }  // namespace
@@ -354,8 +355,7 @@ std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
   const size_t n = y.size();
   const auto [level, slope] = Trend(y);
   std::vector<double> base(n);
-  double at = 0.0;  // i, counted exactly as a double
-  for (size_t i = 0; i < n; ++i, at += 1.0) base[i] = y[i] - (level + slope * at);
+  for (size_t i = 0; i < n; ++i) base[i] = y[i] - (level + slope * AsDouble(i));
   Scratch scratch;
   RollingExtreme<Smaller>(base.data(), n, window, scratch);
   RaiseToTheNoise(y, level, slope, base);

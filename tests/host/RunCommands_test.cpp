@@ -59,6 +59,11 @@ TEST_F(HostCommands, RenderAndLayoutOnTheSampleRun) {
   const std::string png = Bytes(Path("grid.png"));
   EXPECT_GT(png.size(), 1000u);
   EXPECT_EQ(png, Bytes(Path("again.png")));
+  // A layout file of the browser (".lay") carries the processed display too.
+  ASSERT_EQ(Run({"layout", run, Path("grid.lay")}), 0);
+  ASSERT_EQ(Run({"render", run, Path("lay.png"), "--layout", Path("grid.lay"), "--size", "640x400"}), 0);
+  EXPECT_EQ(png, Bytes(Path("lay.png")));
+  EXPECT_GT(Bytes(Path("grid.lay")).size(), Bytes(Path("grid.klayout")).size());
   ASSERT_EQ(Run({"render", run, Path("grid.svg"), "--size", "640x400"}), 0);
   EXPECT_NE(Bytes(Path("grid.svg")).find("<svg"), std::string::npos);
 
@@ -88,6 +93,7 @@ TEST_F(HostCommands, BadInputGetsOneLineAndStatusOne) {
       {"render", run, Path("x.png"), "--size", "0x10"},
       {"render", run, Path("x.pdf"), "--page", "B7"},
       {"layout", Path("missing.rawdb"), Path("y.klayout")},
+      {"layout", run, Path("no-such-folder/y.klayout")},
   };
   for (const auto& command : commands) {
     std::string error;
