@@ -16,6 +16,7 @@ TEST(CGdiObject, SelectObjectAnswersThePreviousObject) {
   EXPECT_EQ(lp.lopnColor, RGB(0, 0, 0));  // the default pen is the black stock pen
   EXPECT_EQ(dc.SelectObject(&blue), &red);
   EXPECT_EQ(dc.SelectObject(stock), &blue);
+  ASSERT_NE(dc.GetCurrentPen(), nullptr);
   EXPECT_EQ(dc.GetCurrentPen()->m_hObject, stock->m_hObject);
   EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), nullptr);
 }
