@@ -10,7 +10,7 @@
 
 #include "platform/rawfile/CQMObject.h"
 
-struct IStream;
+class IStream;
 
 template <class T>
 class QmatArray : public CQMObject {

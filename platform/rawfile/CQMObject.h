@@ -5,7 +5,7 @@
 
 #include "platform/win32/wintypes.h"
 
-struct IStream;
+class IStream;
 
 class CQMObject {
 public:

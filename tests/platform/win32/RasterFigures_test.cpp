@@ -55,7 +55,9 @@ TEST(RasterFigures, InsideFramePenStaysInsideTheBox) {
     // pen's join).
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x)
-        if (!(x >= 10 && x < 30 && y >= 10 && y < 30)) EXPECT_EQ(dc.PixelAt(x, y), kWhite) << x << "," << y;
+        if (!(x >= 10 && x < 30 && y >= 10 && y < 30)) {
+          EXPECT_EQ(dc.PixelAt(x, y), kWhite) << x << "," << y;
+        }
     // Across the middle of each side the frame is the pen's width, from the
     // box's edge inward (an even width ends one pixel short on the right and
     // bottom; the corners follow the pen's join).
