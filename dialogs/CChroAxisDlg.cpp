@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charts/CchroReport.h"
+#include "dialogs/DetectorYAxisName.h"
 #include "dialogs/EnableControls.h"
 #include "dialogs/FillAxisNameShowCombos.h"
 #include "dialogs/UpdateChroPreview.h"
@@ -38,12 +39,8 @@ CChroAxisDlg::CChroAxisDlg() : CTR_PropPage(IDD_CHRO_AXIS) {
 }
 
 CString CChroAxisDlg::GetDefaultYAxisName(const CVirtualData* stream, int relative, int plot) const {
-  if (stream == nullptr) return CString(L"Intensity");
-  if (!relative) {
-    const CString& label = stream->GetInstID().Yaxis();
-    if (!label.IsEmpty()) return label;
-  }
-  return CchroReport::GetDefYName(stream->DeviceType(), relative, plot);
+  return DetectorYAxisName(stream, relative,
+                           [&](VirtualDeviceType type) { return CchroReport::GetDefYName(type, relative, plot); });
 }
 
 BOOL CChroAxisDlg::OnInitDialog() {

@@ -2,8 +2,8 @@
 
 #include "charts/CchroReport.h"
 #include "dialogs/EnableControls.h"
-#include "dialogs/SteppedScrollPos.h"
 #include "dialogs/UpdateChroPreview.h"
+#include "dialogs/ViewAngleControls.h"
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/DDX.h"
 #include "resources/DialogIds.h"
@@ -20,32 +20,17 @@ BEGIN_MESSAGE_MAP(CChroStyleDlg, CTR_PropPage)
   ON_BN_CLICKED(IDC_STYLE_BACKDROP, &CChroStyleDlg::OnChange)
 END_MESSAGE_MAP()
 
-namespace {
-constexpr int kMaxElevation = 60;
-constexpr int kMaxSkew = 45;
-constexpr int kPageStep = 5;
-
-void SetRange(CWnd& page, int id, int high) {
-  if (auto* bar = dynamic_cast<CScrollBar*>(page.GetDlgItem(id))) bar->SetScrollRange(0, high, TRUE);
-}
-}  // namespace
-
 CChroStyleDlg::CChroStyleDlg() : CTR_PropPage(IDD_CHRO_STYLE) { EnableAutomation(); }
 
 void CChroStyleDlg::DoDataExchange(CDataExchange* pDX) {
   CTR_PropPage::DoDataExchange(pDX);
-  SetRange(*this, IDC_STYLE_ELEVATION, kMaxElevation);
-  SetRange(*this, IDC_STYLE_SKEW, kMaxSkew);
+  SetViewAngleRanges(*this);
   DDX_Check(pDX, IDC_STYLE_BACKDROP, m_bDrawBackdrop);
   DDX_Scroll(pDX, IDC_STYLE_ELEVATION, m_nElevation);
   DDX_Scroll(pDX, IDC_STYLE_SKEW, m_nSkew);
   DDX_Radio(pDX, IDC_STYLE_STACK, m_nArrangement);
   DDX_Radio(pDX, IDC_CHRO_POINT_TO_POINT, m_nPlottingStyle);
-  CString text;
-  text.Format(L"%d", m_nElevation);
-  SetDlgItemText(IDC_STYLE_ELEVATION_TEXT, text);
-  text.Format(L"%d", m_nSkew);
-  SetDlgItemText(IDC_STYLE_SKEW_TEXT, text);
+  ShowViewAngles(*this, m_nElevation, m_nSkew);
   const int overlay = m_nArrangement == 1 ? 1 : 0;
   if (m_pPreviewReport != nullptr)
     m_pPreviewReport->SetStyles(static_cast<CchroReport::Style>(m_nPlottingStyle), overlay, m_nElevation, m_nSkew,
@@ -58,11 +43,7 @@ void CChroStyleDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CChroStyleDlg::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-  if (bar == nullptr) return;
-  const int next = SteppedScrollPos(*bar, code, pos, kPageStep);
-  if (next == bar->GetScrollPos()) return;
-  bar->SetScrollPos(next, TRUE);
-  UpdateChroPreview(*this);
+  if (StepViewAngle(bar, code, pos)) UpdateChroPreview(*this);
 }
 
 void CChroStyleDlg::OnShowWindow(BOOL bShow, UINT nStatus) {

@@ -1,6 +1,7 @@
 #include "dialogs/CMapAxisDlg.h"
 
 #include "charts/CchroMapReport.h"
+#include "dialogs/DetectorYAxisName.h"
 #include "dialogs/EnableControls.h"
 #include "dialogs/FillAxisNameShowCombos.h"
 #include "dialogs/UpdateMapPreview.h"
@@ -30,12 +31,9 @@ END_MESSAGE_MAP()
 CMapAxisDlg::CMapAxisDlg() : CTR_PropPage(IDD_MAP_AXIS) { EnableAutomation(); }
 
 CString CMapAxisDlg::GetDetectorYAxisName(int relative) const {
-  if (m_pStream == nullptr) return CString(L"Intensity");
-  if (!relative) {
-    const CString& label = m_pStream->GetInstID().Yaxis();
-    if (!label.IsEmpty()) return label;
-  }
-  return CchroMapReport::GetDefYName(m_pStream->DeviceType(), relative ? 1 : 0);
+  return DetectorYAxisName(m_pStream, relative, [&](VirtualDeviceType type) {
+    return CchroMapReport::GetDefYName(type, relative ? 1 : 0);
+  });
 }
 
 CString CMapAxisDlg::ShownYAxisName() const {

@@ -3,8 +3,8 @@
 #include "charts/CchroMapReport.h"
 #include "dialogs/EnableControls.h"
 #include "dialogs/MapPageStrings.h"
-#include "dialogs/SteppedScrollPos.h"
 #include "dialogs/UpdateMapPreview.h"
+#include "dialogs/ViewAngleControls.h"
 #include "platform/afx/CScrollBar.h"
 #include "platform/afx/DDX.h"
 #include "resources/DialogIds.h"
@@ -21,12 +21,6 @@ BEGIN_MESSAGE_MAP(CMapStyleDlg, CTR_PropPage)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr int kPageStep = 5;
-
-void SetRange(CWnd& page, int id, int high) {
-  if (auto* bar = dynamic_cast<CScrollBar*>(page.GetDlgItem(id))) bar->SetScrollRange(0, high, TRUE);
-}
-
 CString Loaded(UINT id) {
   CString text;
   text.LoadString(id);
@@ -48,8 +42,7 @@ BOOL CMapStyleDlg::OnInitDialog() {
 }
 
 void CMapStyleDlg::DoDataExchange(CDataExchange* pDX) {
-  SetRange(*this, IDC_STYLE_ELEVATION, kMaxElevation);
-  SetRange(*this, IDC_STYLE_SKEW, kMaxSkew);
+  SetViewAngleRanges(*this);
   CTR_PropPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MAP_FILL_STYLE, m_FillCombo);
   DDX_Check(pDX, IDC_STYLE_BACKDROP, m_bDrawBackdrop);
@@ -57,11 +50,7 @@ void CMapStyleDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Scroll(pDX, IDC_STYLE_ELEVATION, m_nElevation);
   DDX_Scroll(pDX, IDC_STYLE_SKEW, m_nSkew);
   DDX_Radio(pDX, IDC_STYLE_STACK, m_nLayout);
-  CString text;
-  text.Format(L"%d", m_nElevation);
-  SetDlgItemText(IDC_STYLE_ELEVATION_TEXT, text);
-  text.Format(L"%d", m_nSkew);
-  SetDlgItemText(IDC_STYLE_SKEW_TEXT, text);
+  ShowViewAngles(*this, m_nElevation, m_nSkew);
   if (m_pPreviewReport != nullptr)
     m_pPreviewReport->SetStyles(m_nElevation, m_nSkew, m_bDrawBackdrop,
                                 static_cast<CchroMapReport::MapLayout>(m_nLayout),
@@ -72,11 +61,7 @@ void CMapStyleDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CMapStyleDlg::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-  if (bar == nullptr) return;
-  const int next = SteppedScrollPos(*bar, code, pos, kPageStep);
-  if (next == bar->GetScrollPos()) return;
-  bar->SetScrollPos(next, TRUE);
-  UpdateMapPreview(*this);
+  if (StepViewAngle(bar, code, pos)) UpdateMapPreview(*this);
 }
 
 void CMapStyleDlg::OnChange() { UpdateMapPreview(*this); }

@@ -5,6 +5,7 @@
 // once in the preview report over the sample map.
 #pragma once
 
+#include "dialogs/ViewAngleControls.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/controls/CTR_PropPage.h"
 
@@ -14,8 +15,8 @@ class CMapStyleDlg : public CTR_PropPage {
   DECLARE_DYNCREATE(CMapStyleDlg)
 
 public:
-  static constexpr int kMaxElevation = 60;
-  static constexpr int kMaxSkew = 45;
+  static constexpr int kMaxElevation = kMaxViewElevation;
+  static constexpr int kMaxSkew = kMaxViewSkew;
 
   CMapStyleDlg();
 

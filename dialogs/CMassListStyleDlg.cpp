@@ -1,6 +1,6 @@
 #include "dialogs/CMassListStyleDlg.h"
 
-#include "dialogs/CspecLabelCentAlgol.h"
+#include "dialogs/ChooseCentroiding.h"
 #include "dialogs/EnableControls.h"
 #include "dialogs/UpdateMassListPreview.h"
 #include "lists/CmassListReport.h"
@@ -101,20 +101,7 @@ void CMassListStyleDlg::OnCentroid() {
 void CMassListStyleDlg::OnColumn() { UpdateMassListPreview(*this); }
 
 void CMassListStyleDlg::OnChooseAlgorithm() {
-  Cspec_label_cent_algol chooser(this);
-  chooser.m_dMergeWidth = m_dMergeWidth;
-  chooser.m_dResolutionHeight = m_dResolutionHeight;
-  chooser.m_nAlgorithm = m_nCentroidAlgorithm;
-  chooser.m_bNoiseFilter = m_bNoiseFilter;
-  chooser.m_nPoints = m_nFilterPoints;
-  chooser.m_nRepeats = m_nFilterRepeats;
-  if (chooser.DoModal() == IDOK) {
-    m_dMergeWidth = chooser.m_dMergeWidth;
-    m_dResolutionHeight = chooser.m_dResolutionHeight;
-    m_nCentroidAlgorithm = chooser.m_nAlgorithm;
-    m_bNoiseFilter = chooser.m_bNoiseFilter;
-    m_nFilterPoints = chooser.m_nPoints;
-    m_nFilterRepeats = chooser.m_nRepeats;
-  }
+  ChooseCentroiding(this, {m_nCentroidAlgorithm, m_dMergeWidth, m_dResolutionHeight, m_bNoiseFilter,
+                           m_nFilterPoints, m_nFilterRepeats});
   UpdateMassListPreview(*this);
 }

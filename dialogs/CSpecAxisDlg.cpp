@@ -1,6 +1,7 @@
 #include "dialogs/CSpecAxisDlg.h"
 
 #include "charts/CspecReport.h"
+#include "dialogs/DetectorYAxisName.h"
 #include "dialogs/EnableControls.h"
 #include "dialogs/FillAxisNameShowCombos.h"
 #include "dialogs/UpdateSpecPreview.h"
@@ -35,14 +36,10 @@ CSpecAxisDlg::CSpecAxisDlg() : CTR_PropPage(IDD_SPEC_AXIS) {
 }
 
 CString CSpecAxisDlg::GetDefaultYAxisName(const CVirtualData* stream, int relative) const {
-  if (stream == nullptr) return CString(L"Intensity");
-  if (!relative) {
-    const CString& label = stream->GetInstID().Yaxis();
-    if (!label.IsEmpty()) return label;
-  }
-  if (m_pPreviewReport != nullptr)
-    return m_pPreviewReport->GetDefYName(stream->DeviceType(), relative, m_nCurrentPlot);
-  return CspecReport().GetDefYName(stream->DeviceType(), relative, m_nCurrentPlot);
+  return DetectorYAxisName(stream, relative, [&](VirtualDeviceType type) {
+    if (m_pPreviewReport != nullptr) return m_pPreviewReport->GetDefYName(type, relative, m_nCurrentPlot);
+    return CspecReport().GetDefYName(type, relative, m_nCurrentPlot);
+  });
 }
 
 CString CSpecAxisDlg::PlotZeroName() const {

@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "charts/CspecReport.h"
-#include "dialogs/CspecLabelCentAlgol.h"
+#include "dialogs/ChooseCentroiding.h"
 #include "dialogs/EnableControls.h"
 #include "dialogs/UpdateSpecPreview.h"
 #include "platform/afx/DDX.h"
@@ -137,21 +137,8 @@ void CSpecLabelDlg::OnCentroid() {
 }
 
 void CSpecLabelDlg::OnChooseAlgorithm() {
-  Cspec_label_cent_algol dlg;
-  dlg.m_nAlgorithm = m_nCentroidAlgorithm;
-  dlg.m_dMergeWidth = m_dMergeWidth;
-  dlg.m_dResolutionHeight = m_dResolutionHeight;
-  dlg.m_bNoiseFilter = m_bNoiseFilter;
-  dlg.m_nPoints = m_nSmoothingPoints;
-  dlg.m_nRepeats = m_nRepeats;
-  if (dlg.DoModal() == IDOK) {
-    m_nCentroidAlgorithm = dlg.m_nAlgorithm;
-    m_dMergeWidth = dlg.m_dMergeWidth;
-    m_dResolutionHeight = dlg.m_dResolutionHeight;
-    m_bNoiseFilter = dlg.m_bNoiseFilter;
-    m_nSmoothingPoints = dlg.m_nPoints;
-    m_nRepeats = dlg.m_nRepeats;
-  }
+  ChooseCentroiding(nullptr, {m_nCentroidAlgorithm, m_dMergeWidth, m_dResolutionHeight, m_bNoiseFilter,
+                              m_nSmoothingPoints, m_nRepeats});
   if (CWnd* preview = GetDlgItem(IDC_SPEC_PREVIEW)) preview->Invalidate(TRUE);
 }
 

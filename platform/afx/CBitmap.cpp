@@ -3,15 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/afx/BitmapResources.h"
 #include "platform/win32/gdi/GdiObject.h"
+#include "platform/win32/gdi/PngFile.h"
 #include "platform/win32/gdi/RasterBackend.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 
 BOOL CBitmap::LoadBitmap(UINT id) {
-  const std::string path = std::string(KSTRL_SOURCE_DIR) + "/resources/bitmaps/" + std::to_string(id) + ".png";
+  const BitmapResource* resource = AfxFindBitmapResource(id);
+  if (!resource) return FALSE;
   auto pixels = std::make_shared<gdi::BitmapData>();
-  if (!gdi::ReadPng(path, *pixels)) return FALSE;
+  if (!gdi::DecodePng(resource->data, resource->size, *pixels)) return FALSE;
   return Attach(ToGdiObject(gdi::CreateBitmapFrom(std::move(pixels))));
 }
 

@@ -90,6 +90,7 @@ TEST_F(LibSpecReport, OneSpectrumUnderAHeading) {
   EXPECT_EQ(HeadingWidth(page), 60.0);
   EXPECT_TRUE(Has(texts, L"Library: caffeine"));
   EXPECT_FALSE(Has(texts, L"Sample scan 12"));
+  ASSERT_NE(page.GetTrace(0), nullptr);
   EXPECT_TRUE(page.GetTrace(0)->GetTitle().IsEmpty());
 }
 
@@ -98,6 +99,7 @@ TEST_F(LibSpecReport, TwoOverlaidSpectraAreNamedAtTheirRightEnds) {
   ScanSet scans = Spectra(2);
   Show(page, scans, 0);
   EXPECT_EQ(page.GetTrace(0)->GetTitle(), CString(L"Library: caffeine"));
+  ASSERT_NE(page.GetTrace(1), nullptr);
   EXPECT_EQ(page.GetTrace(1)->GetTitle(), CString(L"Sample scan 12"));
   DrawTexts(page);
   EXPECT_EQ(HeadingWidth(page), 0.0) << "no heading";
@@ -110,7 +112,9 @@ TEST_F(LibSpecReport, TwoSuccessiveScansHaveNeitherHeadingNorTitles) {
   Show(page, scans, 1);
   const auto texts = DrawTexts(page);
   EXPECT_EQ(HeadingWidth(page), 0.0);
+  ASSERT_NE(page.GetTrace(0), nullptr);
   EXPECT_TRUE(page.GetTrace(0)->GetTitle().IsEmpty());
+  ASSERT_NE(page.GetTrace(1), nullptr);
   EXPECT_TRUE(page.GetTrace(1)->GetTitle().IsEmpty());
   EXPECT_FALSE(Has(texts, L"Library: caffeine"));
 

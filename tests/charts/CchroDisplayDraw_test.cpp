@@ -57,6 +57,7 @@ TEST_F(CchroDisplayDraw, AFileGivesTheDefaultTraceOfItsCurrentController) {
 
   DrawOnce(display);
   ASSERT_EQ(display.GetTraceCount(), 1);
+  ASSERT_NE(display.GetTrace(0), nullptr);
   EXPECT_EQ(display.GetTrace(0)->GetTitle(), CString(L"TIC  MS standard"));
   EXPECT_EQ(display.GetYAxisName(0), CString(L"Relative Abundance"));
   display.SetPercentYScale(0, 0);
@@ -105,6 +106,7 @@ TEST_F(CchroDisplayDraw, TitlesNameChannelsDevicesControllersAndFiles) {
     ASSERT_EQ(display[0]->GetTraceType(), c.type);
     DrawOnce(display);
     ASSERT_EQ(display.GetTraceCount(), 1);
+    ASSERT_NE(display.GetTrace(0), nullptr);
     EXPECT_EQ(display.GetTrace(0)->GetTitle().str(), c.title);
   }
 }
@@ -174,6 +176,7 @@ TEST_F(CchroDisplayPeaks, PeaksAreDetectedWhenRedetectIsSet) {
   EXPECT_EQ(Markers(display.m_DetectedMarkers), 3);
   EXPECT_EQ(display.m_PeakLabels.Labels().size(), 3u);
   // Found peaks only: the title names the algorithm.
+  ASSERT_NE(display.GetTrace(0), nullptr);
   EXPECT_NE(display.GetTrace(0)->GetTitle().Find(PeakDetectionString(display[0]->PeakDetectionAlgorithm())), -1);
 
   // Without redetect the peaks stay; a deleted one stays deleted.

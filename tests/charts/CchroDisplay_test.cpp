@@ -121,6 +121,7 @@ TEST(CchroDisplay, PlotSettingsFollowSwappedTraces) {
   display.m_DetectedMarkers.Add(CmarkerList::Line, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, Csymbol::none, 0, 0, 0, eFillAbove);
   EXPECT_EQ(display.SwapChroTrace(0, 1), 1);
   EXPECT_EQ(display.GetHighLight(), 1);
+  ASSERT_NE(display.m_DetectedMarkers.GetFirst(), nullptr);
   EXPECT_EQ(display.m_DetectedMarkers.GetFirst()->traceNumber, 1);
   EXPECT_EQ(display[0]->GetFilterString(), CString());
   EXPECT_EQ(display.SwapChroTrace(9, 2), 1);  // no slot for 9: slot 0

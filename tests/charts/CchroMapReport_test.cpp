@@ -206,6 +206,7 @@ TEST_F(MapReport, RowsAreTracesOverTheCallersArraysWithTheirAxisKind) {
   report.GetRow(1)->GetData(&data, &count);
   EXPECT_EQ(data, rows.values[1].data());
   EXPECT_EQ(count, 5);
+  ASSERT_NE(report.GetRow(0), nullptr);
   EXPECT_EQ(report.GetRow(0)->GetXType(), CURSOR_TIME);
   EXPECT_EQ(report.GetRow(3), nullptr);
   double first, last;
@@ -216,6 +217,7 @@ TEST_F(MapReport, RowsAreTracesOverTheCallersArraysWithTheirAxisKind) {
   rows.Into(report, 2, TRACE_IONMAP);
   EXPECT_EQ(report.GetNumberOfTraces(), 2);
   EXPECT_EQ(report.GetRow(0)->GetXType(), CURSOR_IONMAP);
+  ASSERT_NE(report.GetRow(0), nullptr);
   EXPECT_EQ(report.GetRow(0)->GetTraceType(), TRACE_IONMAP);
 
   CchroMapReport copy(report);

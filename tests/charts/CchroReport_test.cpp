@@ -245,6 +245,7 @@ TEST(CchroReport, PurityAndColoursFollowTheDisplaysSlotNotThePosition) {
   EXPECT_EQ(Markers(report.m_PurityMarkers).size(), 1u);
   ASSERT_EQ(report.m_PeakLabels.Labels().size(), 1u);
   EXPECT_EQ(Lines(report.m_PeakLabels.Labels()[0]), (std::vector<std::wstring>{L"Peak Purity: 500"}));
+  ASSERT_NE(report.GetTrace(0), nullptr);
   EXPECT_EQ(report.GetTrace(0)->GetColor(), 0x000020u) << "plot colour 2";
 
   // The flag of slot 0 is not the trace's.
@@ -300,6 +301,7 @@ TEST(CchroReport, TheTraceListIgnoresWhatItCannotHold) {
   int points = 0;
   report.GetTrace(1)->GetPeaks(&points);
   EXPECT_EQ(points, 11);  // from point 990 on
+  ASSERT_NE(report.GetTrace(0), nullptr);
   EXPECT_EQ(report.GetTrace(0)->GetHighlight(), 1);
   EXPECT_EQ(report.GetTrace(0)->GetTitle(), CString(L"TIC"));
   EXPECT_EQ(report.GetTrace(2), nullptr);

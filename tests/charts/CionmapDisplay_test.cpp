@@ -73,6 +73,7 @@ TEST_F(IonMap, StartsAsADensityMapOfMS2Scans) {
   EXPECT_EQ(fresh.GetLayout(), CchroMapReport::Density);
   EXPECT_EQ(fresh.GetMapSettings().style3d, CchroMapReport::ColouredLines);
   EXPECT_EQ(fresh.GetMapSettings().shade0, RGB(192, 192, 192));
+  ASSERT_NE(fresh.GetLimits(2), nullptr);
   EXPECT_EQ(fresh.GetLimits(2)->precursorMax, 10000.0);
   EXPECT_EQ(fresh.GetLimits(11), nullptr);
   EXPECT_EQ(fresh.DisplayMainDataType(), CURSOR_IONMAP);
@@ -90,12 +91,14 @@ TEST_F(IonMap, EqualRoundedPrecursorsFormOneAveragedColumnOfUnitRows) {
   // 100.5 lies on the edge between the rows of 100 and 101: it is 101's.
   EXPECT_EQ(Column(1), (std::vector<float>{5, 2, 3}));
   EXPECT_EQ(Column(2), (std::vector<float>{2, 0, 0}));
+  ASSERT_NE(display.GetColumnFilter(1), nullptr);
   EXPECT_EQ(display.GetColumnFilter(1)->GetMSOrder(), 2);
   EXPECT_EQ(Precursors(), Range(400.0, 800.0)) << "the unset range becomes the full one";
   double low, high;
   display.GetMassRange(&low, &high);
   EXPECT_EQ(Range(low, high), Range(99.6, 102.4)) << "the product window clamped to the limits";
   EXPECT_EQ(display.GetNumberOfTraces(), 3);
+  ASSERT_NE(display.GetRow(0), nullptr);
   EXPECT_EQ(display.GetRow(0)->GetXType(), CURSOR_IONMAP);
   for (const wchar_t* text : {L"ions", L"Parent Mass", L"400.00 - 800.00", L"Product Mass", L"100 - 102", L"F:", L"ms2"})
     EXPECT_TRUE(drawing.Shows(text)) << CString(text).ToUtf8();

@@ -48,6 +48,7 @@ TEST_F(MapDisplayOptions, CancelChangesNothing) {
             }),
             0);
   EXPECT_EQ(display.GetLayout(), CchroMapReport::Density);
+  ASSERT_NE(display.GetExtData(), nullptr);
   EXPECT_EQ(display.GetExtData()->m_dBinStep, 1.0);
   EXPECT_EQ(display.TablesValid(), 1);
 }
@@ -146,6 +147,7 @@ TEST_F(MapDisplayOptions, ThePagesStartFromTheDisplay) {
     d.ok();
   });
   EXPECT_EQ(display.GetMapSettings().angle1, 40.0);
+  ASSERT_NE(display.GetExtData(), nullptr);
   EXPECT_EQ(display.GetExtData()->m_dBinStep, 0.5);
 }
 

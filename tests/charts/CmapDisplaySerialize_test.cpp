@@ -80,6 +80,7 @@ TEST_F(MapStore, TheStoredFormRoundTripsThroughTheArchive) {
   EXPECT_EQ(loaded->GetExpansionFactor(), 2);
   EXPECT_EQ(loaded->GetRangeFromFile(CmapDisplay::MassHighFromFile), 0);
   EXPECT_EQ(loaded->GetRangeFromFile(CmapDisplay::TimeLowFromFile), 1);
+  ASSERT_NE(loaded->GetExtData(), nullptr);
   EXPECT_EQ(loaded->GetExtData()->m_dBinStep, 4.0);
   EXPECT_EQ(loaded->DetectorType(), PDA_DEVICE);
   EXPECT_EQ(loaded->GetLayout(), CchroMapReport::Stack);
@@ -150,6 +151,7 @@ TEST_F(MapStore, OlderSchemasLoadWithFixedDefaults) {
   Change(source);
   {
     const CmapDisplay loaded = Loaded(OldRecord(source, 4), 4);
+    ASSERT_NE(loaded.GetExtData(), nullptr);
     EXPECT_EQ(loaded.GetExtData()->m_dBinStep, 1.0);
     EXPECT_EQ(loaded.GetExpansionFactor(), 2);
     EXPECT_EQ(loaded.GetRangeFromFile(CmapDisplay::MassHighFromFile), 0);

@@ -27,8 +27,10 @@ TEST_F(MapDisplay, EachDisplayKeepsItsOwnBandWidthInTheSideTable) {
   auto copy = std::make_unique<CmapDisplay>(*display);
   EXPECT_EQ(table.Size(), before + 2);
   ASSERT_NE(copy->GetExtData(), display->GetExtData()) << "a copy has a block of its own";
+  ASSERT_NE(copy->GetExtData(), nullptr);
   EXPECT_EQ(copy->GetExtData()->m_dBinStep, 5.0);
   copy->SetBandWidth(2.0);
+  ASSERT_NE(display->GetExtData(), nullptr);
   EXPECT_EQ(display->GetExtData()->m_dBinStep, 5.0);
 
   const CmapDisplay::ExtData_t* kept = display->GetExtData();

@@ -115,6 +115,7 @@ TEST_F(DisplayInterface, ProcessingFiltersAreACopyOwnedByTheDisplay) {
   filters.SetAt(0, L"changed");
   EXPECT_EQ(d.GetProcessingFiltersFlag(), 3);
   ASSERT_EQ(d.GetProcessingFilters()->GetSize(), 2);
+  ASSERT_NE(d.GetProcessingFilters(), nullptr);
   EXPECT_EQ(d.GetProcessingFilters()->GetAt(0), L"ms2");
   EXPECT_EQ(d.GetProcessingFilters()->GetAt(1), L"+ c Full ms");
 
@@ -126,6 +127,7 @@ TEST_F(DisplayInterface, ProcessingFiltersAreACopyOwnedByTheDisplay) {
   EXPECT_EQ(const_cast<BareDisplay&>(copy).GetProcessingFilters()->GetSize(), 0);
 
   d.SetProcessingFilters(nullptr);
+  ASSERT_NE(d.GetProcessingFilters(), nullptr);
   EXPECT_EQ(d.GetProcessingFilters()->GetSize(), 0);
 }
 

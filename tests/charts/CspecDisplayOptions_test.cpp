@@ -111,7 +111,9 @@ TEST_F(SpecDisplayOptions, AHostSheetGetsFivePagesAndNothingIsReadBack) {
   ASSERT_EQ(host.GetPageCount(), 5);
   const int groups[] = {0, 1, 2, 2, 0};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(host.GetPageGroup(i), groups[i]) << i;
+  ASSERT_NE(host.GetPage(0), nullptr);
   EXPECT_TRUE(host.GetPage(0)->IsKindOf(RUNTIME_CLASS(CSpecStyleDlg)));
+  ASSERT_NE(host.GetPage(4), nullptr);
   EXPECT_TRUE(host.GetPage(4)->IsKindOf(RUNTIME_CLASS(CSpecNormDlg)));
   EXPECT_EQ(display.IsShowExtraLabellingRequested(), 0);
   CPropertyPage* first = host.GetPage(0);

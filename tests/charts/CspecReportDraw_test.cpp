@@ -102,7 +102,9 @@ TEST_F(SpecReportDraw, EachStyleDrawsItsTraces) {
     page.SetStyle(c.style);
     Show(page, scans);
     DrawTexts(page);
+    ASSERT_NE(page.GetTrace(0), nullptr);
     EXPECT_EQ(page.GetTrace(0)->GetColor(), c.centroidTrace);
+    ASSERT_NE(page.GetTrace(1), nullptr);
     EXPECT_EQ(page.GetTrace(1)->GetColor(), c.profileTrace);
     int on = -1;
     double elevation = 0.0, skew = 0.0;
@@ -124,6 +126,7 @@ TEST_F(SpecReportDraw, ShadeDrawsOneNominalMapAndPutsTheOffsetBack) {
   CMetaFileDC dc;
   ASSERT_TRUE(dc.Create());
   page.Draw(&dc);
+  ASSERT_NE(page.GetTrace(0), nullptr);
   EXPECT_EQ(page.GetTrace(0)->GetColor(), 0u) << "the map paints the bands, not the trace";
   EXPECT_EQ(page.GetSettings().yOffsetOn, 0);
   EXPECT_EQ(page.GetSettings().yOffset, 1.5);
@@ -151,8 +154,10 @@ TEST_F(SpecReportDraw, TwentyAutomaticTracesAreShaded) {
     Colour(page);
     Show(page, scans);
     DrawTexts(page);
+    ASSERT_NE(page.GetTrace(0), nullptr);
     EXPECT_EQ(page.GetTrace(0)->GetColor(), n == 20 ? 0u : kStick0);
     // Traces beyond the eighth take the single centroid colour.
+    ASSERT_NE(page.GetTrace(10), nullptr);
     EXPECT_EQ(page.GetTrace(10)->GetColor(), n == 20 ? 0u : kRegular);
     EXPECT_EQ(page.m_Graph.GetRightOfTrace(), Cgraph::RightAxis) << "successive scans: the scan axis";
   }
@@ -340,6 +345,7 @@ TEST_F(SpecReportDraw, FixedScaleAndAnAbsoluteRange) {
     EXPECT_EQ(page.GetSettings().normalMode, Ctrace::PercentOfBase);
     EXPECT_DOUBLE_EQ(page.GetSettings().normalLow, c.percentLow);
     EXPECT_DOUBLE_EQ(page.GetSettings().normalHigh, c.percentHigh);
+    ASSERT_NE(page.GetTrace(0), nullptr);
     EXPECT_EQ(page.GetTrace(0)->GetBase(), 40.0) << "the lock ends with the drawing";
   }
 }

@@ -157,6 +157,7 @@ TEST_F(SpecReportScans, SegmentedOnlyWhileEveryScanSharesTheLayout) {
   narrow.m_Settings.rangeLow = 150.0;
   narrow.m_Settings.rangeHigh = 300.0;
   Show(narrow, scans);
+  ASSERT_NE(narrow.GetTrace(0), nullptr);
   EXPECT_EQ(narrow.GetTrace(0)->DoSegmentedDisplay(), 0);
 }
 
@@ -192,16 +193,20 @@ TEST_F(SpecReportScans, OverlaidSpectraAreNamedAtTheRight) {
   two.Add(Centroids(2, 100.0, 300.0, {{160.0, 20.0}}));
   NamingPage overlay;
   Show(overlay, two, 0);
+  ASSERT_NE(overlay.GetTrace(0), nullptr);
   EXPECT_EQ(overlay.GetTrace(0)->GetTitle(), CString(L"plot 1 of 2"));
+  ASSERT_NE(overlay.GetTrace(1), nullptr);
   EXPECT_EQ(overlay.GetTrace(1)->GetTitle(), CString(L"plot 2 of 2"));
 
   NamingPage stack;
   Show(stack, two, 1);
+  ASSERT_NE(stack.GetTrace(1), nullptr);
   EXPECT_TRUE(stack.GetTrace(1)->GetTitle().IsEmpty()) << "successive scans of one spectrum";
   ScanSet one;
   one.Add(Centroids(1, 100.0, 300.0, {{150.0, 10.0}}));
   NamingPage single;
   Show(single, one, 0);
+  ASSERT_NE(single.GetTrace(0), nullptr);
   EXPECT_TRUE(single.GetTrace(0)->GetTitle().IsEmpty());
 }
 

@@ -88,6 +88,7 @@ TEST_F(ChroPeaks, DetectionTakesTheDevicesDefaultOnceAndTheDisplaysOptions) {
   SetDeviceAlgorithm(UV_DEVICE, eAutonomic);
   trace.AutomaticPeakDetection(DisplayOptions(), 0);
   EXPECT_EQ(trace.PeakDetectionAlgorithm(), eZEPH);
+  ASSERT_NE(trace.GetGenericPeakData(), nullptr);
   EXPECT_EQ(trace.GetGenericPeakData()->GetPeakDetectionInfo().m_nAlgorithm, eZEPH);
 
   // The display's options reach the detection: only the largest peak.
@@ -103,6 +104,7 @@ TEST_F(ChroPeaks, DetectionFillsTheNoiseOfManualPeaks) {
   trace.AddPeak(Peak(8.0, 8.5, 9.0), 0);
   trace.AutomaticPeakDetection(DisplayOptions(), 0);
   ASSERT_EQ(Manual().GetSize(), 1);
+  ASSERT_NE(trace.GetGenericPeakData(), nullptr);
   EXPECT_GT(trace.GetGenericPeakData()->GetNoiseValue(), 0.0);
   EXPECT_EQ(Manual()[0]->Info().m_dNoise, trace.GetGenericPeakData()->GetNoiseValue());
 }
@@ -182,6 +184,7 @@ TEST_F(ChroPeaks, CorvidInitialValuesBecomeTheEventList) {
   trace.Redetect(1);
   EXPECT_EQ(trace.AutoDetectCorvidInitialValues(DisplayOptions(), 0), 1);
   EXPECT_FALSE(trace.EventList().IsEmpty());
+  ASSERT_NE(trace.GetGenericPeakData(), nullptr);
   EXPECT_EQ(trace.EventList(), trace.GetGenericPeakData()->GetEventList());
   EXPECT_EQ(trace.IsRedetect(), 0);
   EXPECT_EQ(trace.IsPeakDetection(), 1);

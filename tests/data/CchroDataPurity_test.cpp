@@ -114,6 +114,7 @@ TEST_F(ChroPurity, DetectionOffKeepsThePeaksAndChecksThem) {
   ASSERT_EQ(trace.IsPeakDetection(), 0);
   trace.AutomaticPeakPurity(_options{}, 0);
   ASSERT_EQ(trace.GetGenericPeakData()->List1().GetSize(), 1);
+  ASSERT_NE(trace.GetGenericPeakData(), nullptr);
   EXPECT_EQ(trace.GetGenericPeakData()->List2().GetSize(), 0) << "no detection while it is off";
   EXPECT_GT(trace.GetGenericPeakData()->List1()[0]->Info().m_dPurity, 0.99);
   EXPECT_EQ(Envelope().GetSize(), 1);
@@ -127,6 +128,7 @@ TEST_F(ChroPurity, AddedPeaksAreCopiesAndTheirPurityIsComputed) {
   // No container yet: the peak's copy becomes the one automatic peak.
   EXPECT_EQ(trace.AutomaticPeakPurity(&peak, 0), 1);
   ASSERT_EQ(trace.GetGenericPeakData()->List2().GetSize(), 1);
+  ASSERT_NE(trace.GetGenericPeakData(), nullptr);
   EXPECT_NE(trace.GetGenericPeakData()->List2()[0], &peak);
   EXPECT_GT(PurityOfFirstDetected(), 0.99);
   EXPECT_EQ(peak.Info().m_dPurity, 0.0) << "the caller's peak is untouched";
@@ -142,10 +144,12 @@ TEST_F(ChroPurity, AddedPeaksAreCopiesAndTheirPurityIsComputed) {
   // Detection on: the automatic peaks give way to the manual one.
   trace.EnablePeakDetection(1);
   EXPECT_EQ(trace.ManualPeakPurity(&peak, 0), 1);
+  ASSERT_NE(trace.GetGenericPeakData(), nullptr);
   EXPECT_EQ(trace.GetGenericPeakData()->List1().GetSize(), 1);
   EXPECT_EQ(trace.GetGenericPeakData()->List2().GetSize(), 0);
   EXPECT_GT(trace.GetGenericPeakData()->List1()[0]->Info().m_dPurity, 0.99);
   EXPECT_EQ(Envelope().GetSize(), 1);
+  ASSERT_NE(trace.GetPurityEnvelopeData(), nullptr);
   EXPECT_EQ(trace.GetPurityEnvelopeData()->List1().GetSize(), 0);
 }
 

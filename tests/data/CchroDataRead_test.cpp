@@ -89,6 +89,7 @@ TEST_F(ChroRead, TraceTypesRangesOperatorsFilterAndDelay) {
     ASSERT_EQ(trace.ReadTrace(0, SMOOTHING_BOXCAR, 7, c.includeReference), 1);
     EXPECT_EQ(ChroPoints(trace.GetRawChro()), c.expected);
     ASSERT_NE(trace.GetRawChro()->GetReadings(), nullptr);
+    ASSERT_NE(trace.GetRawChro(), nullptr);
     EXPECT_DOUBLE_EQ(trace.GetRawChro()->GetReadings()[0].position, c.firstTime);
     EXPECT_EQ(trace.IsDataValid(), 1);
     EXPECT_EQ(trace.IncludeReference(), c.includeReference);
@@ -333,6 +334,7 @@ TEST_F(ChroRead, AppendReadsOnlyNewScans) {
   trace.AppendNewData(added, first);
   EXPECT_EQ(added, 0);
   EXPECT_EQ(first, 10);
+  ASSERT_NE(trace.GetRawChro(), nullptr);
   EXPECT_EQ(trace.GetRawChro()->GetNumReadings(), 10);
 
   trace.ChroEnable(0);
@@ -367,6 +369,7 @@ TEST_F(ChroBaseline, SubtractedOrOverlaidAsTheDisplaySays) {
   const _vx_data_peak* curve = trace.GetPolynomialCurve(&overlay, &points);
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(overlay, 1);
+  ASSERT_NE(trace.GetRawChro(), nullptr);
   EXPECT_EQ(points, trace.GetRawChro()->GetNumReadings());
   EXPECT_EQ(ChroPoints(trace.GetRawChro()), raw) << "overlaid: the points stay";
   EXPECT_NEAR(curve[900].intensity, 100.0 + 20.0 * curve[900].position, 5.0);

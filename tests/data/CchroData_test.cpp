@@ -149,8 +149,10 @@ TEST_F(ChroCopy, CopyConstructorAndCopyData) {
   ASSERT_NE(target.GetRawChro(), nullptr);
   EXPECT_EQ(ChroPoints(target.GetRawChro()), ChroPoints(source.GetRawChro()));
   ASSERT_NE(target.GetRawChro()->GetFilter(), nullptr);
+  ASSERT_NE(source.GetRawChro(), nullptr);
   EXPECT_NE(target.GetRawChro()->GetFilter(), source.GetRawChro()->GetFilter()) << "its own filter object";
   EXPECT_EQ(*target.GetRawChro()->GetFilter(), *source.GetRawChro()->GetFilter());
+  ASSERT_NE(target.GetGenericPeakData(), nullptr);
   EXPECT_EQ(target.GetGenericPeakData()->List1().GetSize(), 1);
   EXPECT_EQ(target.GetPolynomialCurve(nullptr), nullptr);
   target.CopyData(target);  // onto itself: unchanged

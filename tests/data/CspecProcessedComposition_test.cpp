@@ -87,6 +87,7 @@ TEST(CspecProcessedComposition, CopySimData) {
   store.CopySimData(0, 6);  // slot 0 has no list: slot 6 loses its copy
   EXPECT_EQ(store.GetCIsotopeList(6), nullptr);
   store.CopySimData(2, 2);  // onto itself: the list survives its own copy
+  ASSERT_NE(store.GetCIsotopeList(2), nullptr);
   EXPECT_EQ(store.GetCIsotopeList(2)->GetCharge(), 3);
 }
 
@@ -123,6 +124,7 @@ TEST(CspecProcessedComposition, SimInfoCopyClearsTheUncopiedValue) {
   copy->values.simulationMode = 2;
   store.SetSimInfo(copy, 4);  // its own copy again: nothing changes
   EXPECT_EQ(store.GetSimInfo(4), copy);
+  ASSERT_NE(store.GetSimInfo(4), nullptr);
   EXPECT_EQ(store.GetSimInfo(4)->values.simulationMode, 2);
   store.SetSimInfo(nullptr, 4);
   EXPECT_EQ(store.GetSimInfo(4), nullptr);

@@ -7,29 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "charts/CchroMapReport.h"
-#include "dialogs/CPeakLabelSheet.h"
 #include "module/ModuleMain.h"
 #include "platform/afx/CRasterDC.h"
 #include "resources/DialogIds.h"
-#include "support/ScriptedUser.h"
+#include "tests/dialogs/OptionSheetTest.h"
 
-class MapOptionPages : public ::testing::Test {
+class MapOptionPages : public OptionSheetTest {
 protected:
-  using D = ScriptedUser::Dialog;
-
   void SetUp() override {
     ASSERT_TRUE(ModuleAttach());
     AfxSetWndDCProvider(
-        [](CWnd* wnd) -> CDC* {
-          CRect client;
-          wnd->GetClientRect(&client);
-          return new CRasterDC(std::max(1, client.Width()), std::max(1, client.Height()));
-        },
+        ClientRaster,
         [this](CWnd* wnd, CDC* dc) {
           auto* raster = static_cast<CRasterDC*>(dc);
           if (wnd->GetDlgCtrlID() == static_cast<int>(IDC_MAP_PREVIEW)) {
@@ -38,19 +29,6 @@ protected:
           }
           delete raster;
         });
-  }
-  void TearDown() override { AfxSetWndDCProvider({}, {}); }
-
-  // Runs the pages, in order, in the display's sheet; the script plays it,
-  // and `more` queues the windows the pages open from it.
-  INT_PTR RunSheet(std::initializer_list<CPropertyPage*> pages, const ScriptedUser::Script& script,
-                   const std::function<void(ScriptedUser&)>& more = {}) {
-    CPeakLabelSheet sheet(4444, nullptr, 0);
-    for (CPropertyPage* page : pages) sheet.AddPage(page);
-    ScriptedUser user;
-    user.ExpectCaption(L"Display Options", script);
-    if (more) more(user);
-    return sheet.DoModal();
   }
 
   // Pixels of the last preview picture in this colour (0x00RRGGBB).

@@ -7,22 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
-#include "dialogs/CPeakLabelSheet.h"
 #include "module/ModuleMain.h"
 #include "platform/afx/CRasterDC.h"
 #include "resources/DialogIds.h"
 #include "support/MassListTesting.h"
-#include "support/ScriptedUser.h"
+#include "tests/dialogs/OptionSheetTest.h"
 
-class MassListOptionPages : public ::testing::Test {
+class MassListOptionPages : public OptionSheetTest {
 protected:
-  using D = ScriptedUser::Dialog;
-
   // Five centroid peaks: 100 (50), 200 (100), 300 (20), 400 (80), 500 (60).
   void SetUp() override {
     ASSERT_TRUE(ModuleAttach());
@@ -31,27 +26,12 @@ protected:
     m_preview.SetScans(1, 1, 1, 0.5, 0.5, 1, m_scan.get(), nullptr, 0);
     m_preview.SetStyle(0, 20, CmassListReport::OrderByX, 1, 0);
     AfxSetWndDCProvider(
-        [](CWnd* wnd) -> CDC* {
-          CRect client;
-          wnd->GetClientRect(&client);
-          return new CRasterDC(std::max(1, client.Width()), std::max(1, client.Height()));
-        },
+        ClientRaster,
         [this](CWnd* wnd, CDC* dc) {
           auto* raster = static_cast<CRasterDC*>(dc);
           if (wnd->GetDlgCtrlID() == static_cast<int>(IDC_ML_PREVIEW)) m_previewPixels = raster->Pixels();
           delete raster;
         });
-  }
-  void TearDown() override { AfxSetWndDCProvider({}, {}); }
-
-  INT_PTR RunSheet(std::initializer_list<CPropertyPage*> pages, const ScriptedUser::Script& script,
-                   const std::function<void(ScriptedUser&)>& more = {}) {
-    CPeakLabelSheet sheet(4444, nullptr, 0);
-    for (CPropertyPage* page : pages) sheet.AddPage(page);
-    ScriptedUser user;
-    user.ExpectCaption(L"Display Options", script);
-    if (more) more(user);
-    return sheet.DoModal();
   }
 
   // The x column of the preview's rows, as listed last.

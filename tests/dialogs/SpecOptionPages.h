@@ -8,34 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "charts/CspecReport.h"
-#include "dialogs/CPeakLabelSheet.h"
 #include "module/ModuleMain.h"
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
 #include "resources/DialogIds.h"
-#include "support/ScriptedUser.h"
 #include "tests/charts/SpecScans.h"
+#include "tests/dialogs/OptionSheetTest.h"
 
-class SpecOptionPages : public ::testing::Test {
+class SpecOptionPages : public OptionSheetTest {
 protected:
-  using D = ScriptedUser::Dialog;
-
   void SetUp() override {
     ASSERT_TRUE(ModuleAttach());
     m_scans.Add(specscans::Centroids(1, 100.0, 300.0, {{150.0, 1000.0}, {200.0, 400.0}, {250.0, 700.0}}));
     specscans::Show(m_preview, m_scans);
     AfxSetWndDCProvider(
         [this](CWnd* wnd) -> CDC* {
-          if (m_raster) {
-            RECT r{};
-            wnd->GetClientRect(&r);
-            return new CRasterDC(r.right > 0 ? r.right : 1, r.bottom > 0 ? r.bottom : 1);
-          }
+          if (m_raster) return ClientRaster(wnd);
           auto* dc = new CMetaFileDC;
           dc->Create();
           return dc;
@@ -48,17 +39,6 @@ protected:
           }
           delete dc;
         });
-  }
-  void TearDown() override { AfxSetWndDCProvider({}, {}); }
-
-  INT_PTR RunSheet(std::initializer_list<CPropertyPage*> pages, const ScriptedUser::Script& script,
-                   const std::function<void(ScriptedUser&)>& more = {}) {
-    CPeakLabelSheet sheet(4444, nullptr, 0);
-    for (CPropertyPage* page : pages) sheet.AddPage(page);
-    ScriptedUser user;
-    user.ExpectCaption(L"Display Options", script);
-    if (more) more(user);
-    return sheet.DoModal();
   }
 
   specscans::ScanSet m_scans;

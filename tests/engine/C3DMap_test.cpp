@@ -125,7 +125,9 @@ TEST_F(Map, ShadesAreFramedInTheLineColourOnlyInTheFramedStyle) {
   const auto quads = recorded::Of(framed, RecordOp::Polygon);
   ASSERT_EQ(quads.size(), 8u);
   for (size_t i = 1; i < 8; ++i) EXPECT_EQ(quads[i]->state.pen.lopnColor, kLine);
+  ASSERT_NE(framed.GetCurrentPen(), nullptr);
   EXPECT_EQ(framed.GetCurrentPen()->GetSafeHandle(), pen) << "the context's own pen is back";
+  ASSERT_NE(framed.GetCurrentBrush(), nullptr);
   EXPECT_EQ(framed.GetCurrentBrush()->GetSafeHandle(), brush);
 }
 

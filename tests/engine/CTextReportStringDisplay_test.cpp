@@ -79,6 +79,7 @@ TEST_F(FormulaWriter, CountsAreSubscriptsAfterHalfAGapAndElementsFollowAFullGap)
   const auto outs = recorded::Of(dc, gdi::RecordOp::TextOut);
   EXPECT_EQ(outs[0]->state.font.lfHeight, -20);
   EXPECT_EQ(outs[1]->state.font.lfHeight, -12);
+  ASSERT_NE(dc.GetCurrentFont(), nullptr);
   EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), plain.GetSafeHandle());
 }
 

@@ -127,7 +127,9 @@ TEST(CpeaksTrace, MinimaAndExtentsOfTheWindow) {
   EXPECT_EQ(t.GetMinXData(), 1.0);
   EXPECT_EQ(t.GetMaxXData(), 3.0);
   EXPECT_EQ(t.GetYType(), CURSOR_INTENSITY);
+  ASSERT_NE(t.FindPeak(2.6), nullptr);
   EXPECT_EQ(t.FindPeak(2.6)->position, 3.0);
+  ASSERT_NE(t.FindFirstPeak(), nullptr);
   EXPECT_EQ(t.FindFirstPeak()->position, 3.0);
 }
 

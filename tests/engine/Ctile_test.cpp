@@ -26,6 +26,7 @@ TEST(Ctile, FontHeightFromTheCellAndTheScreenResolution) {
   tile.CreateFontAttributes(&screen);
   EXPECT_EQ(font.m_nHeight, -13);
   EXPECT_GT(font.GetSize().cy, 0);
+  ASSERT_NE(screen.GetCurrentFont(), nullptr);
   EXPECT_EQ(screen.GetCurrentFont()->GetSafeHandle(), before->GetSafeHandle());
 }
 

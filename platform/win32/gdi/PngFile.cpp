@@ -1,5 +1,7 @@
 #include "platform/win32/gdi/PngFile.h"
 
+#include <cstring>
+
 #include <cairo.h>
 #include <zlib.h>
 
@@ -200,8 +202,11 @@ bool WritePng(const BitmapData& pixels, const std::string& path) {
   return std::fclose(file) == 0 && written;
 }
 
-bool ReadPng(const std::string& path, BitmapData& pixels) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+namespace {
+
+// Copies a decoded PNG into pixels (its alpha dropped); false when cairo
+// could not decode it.
+bool TakeDecoded(cairo_surface_t* png, BitmapData& pixels) {
   if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(png);
     return false;
@@ -219,6 +224,32 @@ bool ReadPng(const std::string& path, BitmapData& pixels) {
   for (uint32_t& p : out.pixels) p &= 0x00FFFFFFu;
   pixels = std::move(out);
   return true;
+}
+
+struct ByteSource {
+  const unsigned char* data;
+  size_t left;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* out, unsigned int length) {
+  auto* source = static_cast<ByteSource*>(closure);
+  if (length > source->left) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(out, source->data, length);
+  source->data += length;
+  source->left -= length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+bool ReadPng(const std::string& path, BitmapData& pixels) {
+  return TakeDecoded(cairo_image_surface_create_from_png(path.c_str()), pixels);
+}
+
+bool DecodePng(const unsigned char* data, size_t size, BitmapData& pixels) {
+  if (!data) return false;
+  ByteSource source{data, size};
+  return TakeDecoded(cairo_image_surface_create_from_png_stream(ReadBytes, &source), pixels);
 }
 
 }  // namespace gdi

@@ -6,6 +6,7 @@
 // only), which suits both forms.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,7 @@ std::vector<unsigned char> EncodePng(const BitmapData& pixels);
 bool WritePng(const BitmapData& pixels, const std::string& path);
 // Reads a PNG file into pixels; false when it cannot be read.
 bool ReadPng(const std::string& path, BitmapData& pixels);
+// Decodes the bytes of a PNG file; false when they are not one.
+bool DecodePng(const unsigned char* data, size_t size, BitmapData& pixels);
 
 }  // namespace gdi

@@ -68,7 +68,9 @@ TEST_P(CDCBackends, SaveAndRestoreBringBackTheWholeState) {
 
   ASSERT_TRUE(dc->RestoreDC(saved));
   EXPECT_EQ(dc->GetCurrentPen(), &pen);
+  ASSERT_NE(dc->GetCurrentBrush(), nullptr);
   EXPECT_NE(dc->GetCurrentBrush()->m_hObject, brush.m_hObject);
+  ASSERT_NE(dc->GetCurrentFont(), nullptr);
   EXPECT_NE(dc->GetCurrentFont()->m_hObject, font.m_hObject);
   EXPECT_EQ(dc->GetTextColor(), RGB(0, 0, 0));
   EXPECT_EQ(dc->GetBkColor(), RGB(255, 255, 255));

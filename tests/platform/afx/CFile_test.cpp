@@ -42,6 +42,7 @@ TEST_F(CFileTest, ArchiveRoundTripThroughAFile) {
   EXPECT_EQ(file.GetLength(), 4u + 4 + 12);
   EXPECT_EQ(file.GetFileName(), L"layout.bin");
   CArchive ar(&file, CArchive::load);
+  ASSERT_NE(ar.GetFile(), nullptr);
   EXPECT_EQ(ar.GetFile()->GetFilePath(), path);
   LONG value = 0;
   CString text;

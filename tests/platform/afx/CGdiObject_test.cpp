@@ -16,6 +16,7 @@ TEST(CGdiObject, SelectObjectAnswersThePreviousObject) {
   EXPECT_EQ(lp.lopnColor, RGB(0, 0, 0));  // the default pen is the black stock pen
   EXPECT_EQ(dc.SelectObject(&blue), &red);
   EXPECT_EQ(dc.SelectObject(stock), &blue);
+  ASSERT_NE(dc.GetCurrentPen(), nullptr);
   EXPECT_EQ(dc.GetCurrentPen()->m_hObject, stock->m_hObject);
   EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), nullptr);
 }
@@ -80,7 +81,15 @@ TEST(CGdiObject, RegionsAreRectangles) {
   EXPECT_EQ(rgn.GetRgnBox(&box), NULLREGION);
 }
 
-TEST(CGdiObject, MissingBitmapResourceIsRefused) {
+TEST(CGdiObject, BitmapResourcesAreCompiledInAndAMissingOneIsRefused) {
+  for (UINT id : {4530u, 4531u, 4532u}) {  // the pin buttons
+    CBitmap pin;
+    ASSERT_TRUE(pin.LoadBitmap(id)) << id;
+    BITMAP bm{};
+    pin.GetBitmap(&bm);
+    EXPECT_EQ(bm.bmWidth, 16);
+    EXPECT_EQ(bm.bmHeight, 16);
+  }
   CBitmap bitmap;
   EXPECT_FALSE(bitmap.LoadBitmap(999999));
   ASSERT_TRUE(bitmap.CreateBitmap(16, 8, 1, 32, nullptr));

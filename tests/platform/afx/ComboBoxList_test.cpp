@@ -30,6 +30,7 @@ TEST(ComboBoxList, CaseFlagTurnsStringsToLowerCase) {
   ComboBoxList list;
   list.SetCase(true, false);
   list.Add(L"C:\\Data\\Run.RAWDB");
+  ASSERT_NE(list.At(0), nullptr);
   EXPECT_EQ(list.At(0)->text, L"c:\\data\\run.rawdb");
 }
 

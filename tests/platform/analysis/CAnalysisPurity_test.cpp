@@ -39,6 +39,10 @@ double PurityOf(const std::vector<Component>& components, int apexScan, double t
   CAnalysis analysis;
   if (analysis.PeakPurity(peaks, envelope, PdaTableSpectra(spec), threshold, coverage) == 0) return -1.0;
   EXPECT_EQ(envelope.GetSize(), 1);
+  if (envelope.GetAt(0) == nullptr || peaks.GetAt(0) == nullptr) {
+    ADD_FAILURE() << "no peak in the list or its envelope";
+    return -1.0;
+  }
   EXPECT_EQ(envelope.GetAt(0)->Info().m_dPurity, peaks.GetAt(0)->Info().m_dPurity);
   if (envelopeOut) *envelopeOut = envelope;
   return peaks.GetAt(0)->Info().m_dPurity;
@@ -117,5 +121,6 @@ TEST(PeakPurity, ReadsThePdaStreamOfARawFile) {
   peak->Info().m_nEndScan = 45;
   peaks.Add(peak);
   ASSERT_EQ(CAnalysis().PeakPurity(peaks, envelope, stream, 3000.0, 95.0), 1);
+  ASSERT_NE(peaks.GetAt(0), nullptr);
   EXPECT_GT(peaks.GetAt(0)->Info().m_dPurity, 0.99);
 }

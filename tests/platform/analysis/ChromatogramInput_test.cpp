@@ -23,6 +23,7 @@ TEST(ChromatogramInput, DetectIntegrateAndCorrectAChromatogram) {
   peak->Info().m_dStartTime = 1.8;
   peak->Info().m_dEndTime = 2.2;
   EXPECT_EQ(data.ManualIntegrate(&chro, peak, 1), 1);
+  ASSERT_NE(data.List1().GetAt(0), nullptr);
   EXPECT_NEAR(data.List1().GetAt(0)->Info().m_dArea, spec.peaks[0].Area(), 0.03 * spec.peaks[0].Area());
   EXPECT_EQ(data.ManualIntegrate(static_cast<const CRawChro*>(nullptr), new CPeak, 0), 0);
 

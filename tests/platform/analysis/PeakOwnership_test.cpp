@@ -56,7 +56,9 @@ TEST(PeakOwnership, CopiesAreDeep) {
   CGenericPeakData copy = data;
   copy.List1().GetAt(0)->Info().m_dApexTime = 9.0;
   copy.List2().RemoveAll();
+  ASSERT_NE(data.List1().GetAt(0), nullptr);
   EXPECT_EQ(data.List1().GetAt(0)->Info().m_dApexTime, 1.0);
+  ASSERT_NE(copy.List1().GetAt(0), nullptr);
   EXPECT_EQ(copy.List1().GetAt(0)->KeyName(), L"caffeine");
   EXPECT_EQ(data.List2().GetSize(), 1);
   EXPECT_NE(copy.List1().GetAt(0), data.List1().GetAt(0));

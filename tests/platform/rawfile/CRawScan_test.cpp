@@ -66,12 +66,14 @@ TEST(CRawScanArithmetic, CentroidsMergeWithinTheMatchWidth) {
   // 100.0 and 100.2 are 0.2 apart (within 500 mmu): one peak at the
   // intensity-weighted position; 200.6 is 0.6 from 200.0: kept apart.
   ExpectPoints(a, {{100.15, 40.0, kPeakMerged}, {200.0, 20.0, kPeakSaturated}, {200.6, 1.0}, {300.0, 5.0}});
+  ASSERT_NE(a.GetScanIndex(), nullptr);
   EXPECT_DOUBLE_EQ(a.GetScanIndex()->tic, 66.0);
   EXPECT_DOUBLE_EQ(a.GetScanIndex()->basePeakIntensity, 40.0);
   EXPECT_EQ(a.GetScanIndex()->numPeaks, 4);
 
   const CRawScan half = a / 2.0;
   ExpectPoints(half, {{100.15, 20.0, kPeakMerged}, {200.0, 10.0, kPeakSaturated}, {200.6, 0.5}, {300.0, 2.5}});
+  ASSERT_NE(half.GetScanIndex(), nullptr);
   EXPECT_DOUBLE_EQ(half.GetScanIndex()->tic, 33.0);
   ExpectPoints(a / 0.0, Points(a));
 }
@@ -131,7 +133,9 @@ TEST(CRawScan, SegmentsSortingAndLookUp) {
   ASSERT_EQ(scan.GetNumPeaks(1), 3);
   EXPECT_DOUBLE_EQ(scan.GetPeaks(1)[0].position, 100.0);
   EXPECT_DOUBLE_EQ(scan.GetPeaks(1)[2].position, 300.0);
+  ASSERT_NE(scan.FindPeakPosition(150.0, 1), nullptr);
   EXPECT_DOUBLE_EQ(scan.FindPeakPosition(150.0, 1)->position, 200.0);
+  ASSERT_NE(scan.FindPeakPosition(200.0, 1), nullptr);
   EXPECT_DOUBLE_EQ(scan.FindPeakPosition(200.0, 1)->position, 200.0);
   EXPECT_EQ(scan.FindPeakPosition(300.5, 1), nullptr);
   EXPECT_EQ(scan.FindPeakPosition(0.0, 4), nullptr);
@@ -167,8 +171,10 @@ TEST_F(ScansOfRun, PeaksSegmentsAndEvent) {
   EXPECT_DOUBLE_EQ(low, 199.0);
   EXPECT_DOUBLE_EQ(high, 201.0);
   ASSERT_EQ(sim->GetNumPeaks(1), 1);
+  ASSERT_NE(sim->GetPeaks(1), nullptr);
   EXPECT_DOUBLE_EQ(sim->GetPeaks(1)->intensity, 50.0);
   EXPECT_EQ(sim->GetPeaks(1)->scanNumber, 10);
+  ASSERT_NE(sim->GetScanIndex(), nullptr);
   EXPECT_EQ(sim->GetScanIndex()->scanNumber, 10);
   ASSERT_NE(sim->GetScanEvent(), nullptr);
   EXPECT_EQ(sim->GetScanEvent()->GetScanMode(), SCAN_MODE_SIM);

@@ -89,6 +89,7 @@ TEST(CSmoother, ChromatogramsAndProfileScansSegmentBySegment) {
   EXPECT_EQ(CSmoother(SMOOTH_BOXCAR, 3).SmoothScan(&scan), 1);
   EXPECT_DOUBLE_EQ(scan.GetPeaks(0)[1].intensity, 1.0);
   EXPECT_DOUBLE_EQ(scan.GetPeaks(1)[1].intensity, 2.0);
+  ASSERT_NE(scan.GetScanIndex(), nullptr);
   EXPECT_DOUBLE_EQ(scan.GetScanIndex()->tic, 1.0 + 2.0);  // brought up to date
 }
 

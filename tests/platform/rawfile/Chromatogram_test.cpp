@@ -230,6 +230,7 @@ TEST(CRawChro, ReadingsFromATimeAndTakingOverPoints) {
   EXPECT_EQ(remaining, 2);
   EXPECT_EQ(chro.GetReadings(3.5, &remaining), nullptr);
   EXPECT_EQ(remaining, 0);
+  ASSERT_NE(chro.GetReadings(2.0, nullptr), nullptr);
   EXPECT_EQ(chro.GetReadings(2.0, nullptr)->position, 2.0);
   chro.SetDataPeakPtr(nullptr, 0);
   EXPECT_EQ(chro.GetNumReadings(), 0);
@@ -257,6 +258,7 @@ TEST(CRawChro, CopiesKeepDefinitionAndPointsAndShareTheFilter) {
   EXPECT_EQ(copy.MassRange(1).low, 0.0);
   ASSERT_EQ(copy.GetNumReadings(), 1);
   EXPECT_NE(copy.GetReadings(), chro.GetReadings());
+  ASSERT_NE(copy.GetReadings(), nullptr);
   EXPECT_DOUBLE_EQ(copy.GetReadings()->intensity, 5.0);
 }
 

@@ -37,11 +37,13 @@ TEST(FTSpectrumAverager, AveragesOnTheGridOfTheFirstScan) {
     EXPECT_DOUBLE_EQ(average.GetPeaks(0)[i].position, 1.0 + i);
     EXPECT_DOUBLE_EQ(average.GetPeaks(0)[i].intensity, expected[i]);
   }
+  ASSERT_NE(average.GetScanIndex(), nullptr);
   EXPECT_DOUBLE_EQ(average.GetScanIndex()->tic, 7.0);
   EXPECT_EQ(average.GetScanIndex()->packetType, PACKET_FT_PROFILE);
 
   CRawScan untouched = Profile({{9.0, 9.0}});
   EXPECT_EQ(Quarrion::FTMS::FTSpectrumAverager().GetAverage(scans, 0, &untouched), 0);
+  ASSERT_NE(untouched.GetPeaks(0), nullptr);
   EXPECT_DOUBLE_EQ(untouched.GetPeaks(0)->position, 9.0);
 }
 

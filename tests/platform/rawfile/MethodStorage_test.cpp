@@ -89,6 +89,7 @@ TEST_F(MethodStorage, TwoMethodsReadBackOneWithoutItsTextStream) {
   EXPECT_EQ(text, L" ");
 
   IStream* stream = reinterpret_cast<IStream*>(0x1);
+  ASSERT_NE(storage.FindSubStorageName(L"MS"), nullptr);
   EXPECT_EQ(storage.FindSubStorageName(L"MS")->OpenStream(L"Text", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE,
                                                           0, &stream),
             STG_E_FILENOTFOUND);

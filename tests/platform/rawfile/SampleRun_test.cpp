@@ -132,6 +132,7 @@ TEST_F(SampleRun, TicOfTheMS1ScansHasOnePeakPerCompound) {
   std::unique_ptr<CRawScan> scan(file->GetScan(apex));
   ASSERT_NE(scan, nullptr);
   EXPECT_TRUE(scan->IsProfile());
+  ASSERT_NE(scan->GetScanIndex(), nullptr);
   EXPECT_NEAR(scan->GetScanIndex()->basePeakMass, compounds[0].MonoisotopicMz(), 0.002);
   ASSERT_NE(scan->GetExtraScanInfo(), nullptr);
   EXPECT_GT(scan->GetExtraScanInfo()->GetNumLabelPeaks(), 10);
@@ -148,6 +149,7 @@ TEST_F(SampleRun, MS2ScansOfTheCompoundsCarryTheirOwnFilters) {
     const CScanEvent* event = ms->GetScanEvent(*ms->GetScanIndex(s));
     ASSERT_NE(event, nullptr);
     if (event->MSOrder() != 2) continue;
+    ASSERT_NE(ms->GetScanIndex(s), nullptr);
     EXPECT_EQ(ms->GetScanIndex(s)->packetType & 0xFFFF, PACKET_CENTROID);
     for (size_t c = 0; c < compounds.size(); ++c)
       if (std::abs(event->PrecursorMass(0) - compounds[c].MonoisotopicMz()) < 0.006) ++chosen[c];

@@ -58,7 +58,9 @@ TEST_F(TimedEventsDialog, ListsTheEventsAndAddsAndDeletesThem) {
   ASSERT_EQ(m_dlg.DoModal(), IDOK);
   const CCorvidEventList& events = m_dlg.GetEventList();
   ASSERT_EQ(events.GetSize(), 2);
+  ASSERT_NE(events.GetAt(0), nullptr);
   EXPECT_EQ(events.GetAt(0)->m_nEvent, eCorvidInhibit);
+  ASSERT_NE(events.GetAt(1), nullptr);
   EXPECT_EQ(events.GetAt(1)->m_nEvent, eCorvidValleys);
   EXPECT_EQ(events.GetAt(1)->m_bOn, 0);
   EXPECT_DOUBLE_EQ(events.GetAt(1)->m_dTime, 3.25);
