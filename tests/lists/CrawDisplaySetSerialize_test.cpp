@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/CgraphReport.h"
 #include "engine/Cgrid.h"
+#include "engine/CmarkerList.h"
 #include "lists/CrawDisplaySetTesting.h"
+#include "lists/TextDisplayTesting.h"
 #include "platform/afx/CArchiveException.h"
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/CRasterDC.h"
@@ -86,6 +89,27 @@ std::vector<uint32_t> Draw(Cgrid& grid) {
   grid.Draw(&dc);
   return dc.Pixels();
 }
+
+// A graph page of schema 0: no class records; the rectangle, the settings,
+// the x, y and z names, the amplifiers and annotations as rectangle and
+// empty flag, then the markers.
+void StoreSchemaZeroPage(CArchive& ar, const wchar_t* x, const wchar_t* y, const wchar_t* z) {
+  const RECT rect{0, 0, 0, 0};
+  ar.Write(&rect, sizeof rect);
+  BYTE settings[256] = {};
+  const CgraphReport::Settings defaults;
+  std::memcpy(settings, &defaults, sizeof defaults);
+  ar.Write(settings, sizeof settings);
+  ar << CString(x) << CString(y) << CString(z);
+  for (int i = 0; i < 2; ++i) {
+    ar.Write(&rect, sizeof rect);
+    ar << BYTE{1};
+  }
+  CmarkerList markers;
+  markers.Serialize(ar);
+}
+
+void Put(CArchive& ar, const Bytes& bytes) { ar.Write(bytes.data(), static_cast<UINT>(bytes.size())); }
 
 }  // namespace
 
@@ -249,4 +273,126 @@ TEST_F(DisplaySetTest, CopiesAreNewSetsOfTheSameKind) {
   }
   const Bytes a = StoreToBytes([&](CArchive& ar) { set.Serialize(ar); });
   EXPECT_EQ(StoreToBytes([&](CArchive& ar) { shallow->Serialize(ar); }), a);
+}
+
+// A set of schema 0, from before the ion map: the displays without their
+// class records and without the ion map, each in its own schema-0 form,
+// then the kind and the flag; what follows the set is left for the caller.
+TEST_F(DisplaySetTest, ASchemaZeroSetLoadsEveryDisplayItCarries) {
+  using texttest::DefaultBorderFields;
+  using texttest::Ints;
+  constexpr LONG kSentinel = 0x5EED1234;
+  CspecRawDisplay spectrum;  // stores its traces in their own form
+  spectrum.EnableTrace(5, 1);
+  CchroDisplay chro;
+  chro.SetStyles(CchroReport::Stick, 1, 40.0, 10.0, 0);
+  chro[3]->EnableTrace(1);
+  chro[3]->SetFilterString(L"+ c ms");
+  CchroMapReport::MapSettings mapBlock = CchroMapReport().GetMapSettings();
+  mapBlock.style3d = CchroMapReport::SolidColour - 2;  // schema 0 numbered the styles two lower
+  CmapDisplay::MapDisplaySettings mapSettings;
+  mapSettings.massLow = 120.0;
+  mapSettings.massHigh = 480.0;
+  mapSettings.userScale = 250.0;  // older schemas take the default
+  CDataObj pda;
+  pda.DetectorType(PDA_DEVICE);
+  Bytes massListBlock(64, 0);
+  const int firstScan = 42, massListPoints = 5;
+  std::memcpy(massListBlock.data(), &firstScan, 4);
+  std::memcpy(massListBlock.data() + 40, &massListPoints, 4);
+  Bytes errorLogBorder = DefaultBorderFields();
+  const RECT cell{1, 2, 300, 400};
+  std::memcpy(errorLogBorder.data(), &cell, sizeof cell);
+
+  const Bytes bytes = StoreNamed(L"grid.klayout", [&](CArchive& ar) {
+    // Raw spectrum: the spectrum display part of schema 0, then the traces.
+    StoreSchemaZeroPage(ar, L"m/z", L"Relative Abundance", L"Scan");
+    const CspecReport::SpecSettings specBlock = spectrum.GetSpecSettings();
+    ar.Write(&specBlock, sizeof specBlock);
+    Put(ar, Ints({1, 1, SMOOTHING_GAUSSIAN, 9, 1, 4}));
+    ar << 7.5;
+    for (int k = 0; k < 8; ++k) spectrum[k]->Serialize(ar);
+    // Chromatogram: the report, the display's class record, the traces.
+    chro.CchroReport::Serialize(ar);
+    ar.WriteClass(RUNTIME_CLASS(CchroDisplay));
+    for (int k = 0; k < 8; ++k) chro[k]->Serialize(ar);
+    // Map: the report's page and block, the display's settings, filter text
+    // and data object.
+    StoreSchemaZeroPage(ar, L"Time (min)", L"Relative Abundance", L"m/z");
+    ar.Write(&mapBlock, sizeof mapBlock);
+    ar.Write(&mapSettings, sizeof mapSettings);
+    ar << CString(L"- ms");
+    pda.Serialize(ar);
+    // Mass list: the report's border and block, 64 bytes of the display's
+    // block, the filter text and the data object.
+    Put(ar, DefaultBorderFields());
+    Put(ar, Bytes(128, 0));
+    Put(ar, massListBlock);
+    ar << CString();
+    pda.Serialize(ar);
+    // The text displays: each report's border, then the display's block.
+    Put(ar, DefaultBorderFields());  // scan header
+    Put(ar, Ints({12, 34, 0, 0}));
+    Put(ar, DefaultBorderFields());  // tune method
+    Put(ar, Ints({2, 0}));
+    Put(ar, DefaultBorderFields());  // status log: no device before schema 2
+    Put(ar, Ints({3, 9, PDA_DEVICE, 1}));
+    Put(ar, DefaultBorderFields());  // scan types
+    Put(ar, Ints({5, 6, 0, 0}));
+    Put(ar, DefaultBorderFields());  // run header
+    Put(ar, DefaultBorderFields());  // instrument method
+    Put(ar, Ints({7}));
+    Put(ar, Bytes(124, 0));
+    Put(ar, errorLogBorder);  // error log
+    ar << static_cast<BYTE>(Kind::StatusLog) << LONG{0x01020304};
+    ar << kSentinel;
+  });
+
+  CrawDisplaySet loaded(Kind::Chromatogram);
+  CionmapDisplay& ionMap = loaded.IonMapDisplay();
+  const Bytes ionMapBefore = StoreToBytes([&](CArchive& ar) { ionMap.Serialize(ar); });
+  LONG sentinel = 0;
+  LoadNamed(L"grid.klayout", bytes, [&](CArchive& ar) {
+    ar.SetObjectSchema(0);
+    loaded.Serialize(ar);
+    ar >> sentinel;
+    EXPECT_EQ(ar.GetBytesLeft(), 0u);
+  });
+  EXPECT_EQ(sentinel, kSentinel);
+  EXPECT_EQ(loaded.GetReport(), Kind::StatusLog);
+  EXPECT_EQ(loaded.CurrentDisplay(), &loaded.StatusLogDisplay());
+  EXPECT_EQ(loaded.GetAddTraceWhenLink(), 0x01020304);
+
+  CspecRawDisplay& raw = loaded.RawSpectrumDisplay();
+  EXPECT_EQ(raw.GetSmoothingType(), SMOOTHING_GAUSSIAN);
+  EXPECT_EQ(raw.GetSmoothingPoints(), 9);
+  EXPECT_EQ(raw.GetRefNoise(), 4);
+  EXPECT_DOUBLE_EQ(raw.GetRefWin(), 7.5);
+  EXPECT_EQ(raw.IsTraceEnabled(5), 1);
+
+  CchroDisplay& chroLoaded = loaded.ChromatogramDisplay();
+  EXPECT_EQ(std::memcmp(&chroLoaded.GetChroSettings(), &chro.GetChroSettings(), sizeof(CchroReport::ChroSettings)), 0);
+  EXPECT_EQ(chroLoaded[3]->GetFilterString(), CString(L"+ c ms"));
+  EXPECT_EQ(chroLoaded.GetHighLight(), 3);
+  EXPECT_EQ(chroLoaded.GetBlock().m_nSmoothingPoints, 7) << "schema 0 has no settings block";
+
+  CmapDisplay& map = loaded.MapDisplay();
+  EXPECT_EQ(map.GetMapSettings().style3d, CchroMapReport::SolidColour);
+  EXPECT_EQ(map.GetDisplaySettings().massLow, 120.0);
+  EXPECT_EQ(map.GetDisplaySettings().massHigh, 480.0);
+  EXPECT_EQ(map.GetDisplaySettings().userScale, 10000.0);
+  EXPECT_EQ(map.GetFilterText(), CString(L"- ms"));
+  EXPECT_EQ(map.DetectorType(), PDA_DEVICE);
+
+  EXPECT_EQ(loaded.MassListDisplay().GetSmoothingPoints(), 5);
+  EXPECT_EQ(loaded.MassListDisplay().DetectorType(), PDA_DEVICE);
+  EXPECT_EQ(loaded.ScanHeaderDisplay().GetFirstScan(), 12);
+  EXPECT_EQ(loaded.ScanHeaderDisplay().GetLastScan(), 34);
+  EXPECT_EQ(loaded.TuneMethodDisplay().GetSegment(), 2);
+  EXPECT_EQ(loaded.StatusLogDisplay().GetFirstEntry(), 3);
+  EXPECT_EQ(loaded.StatusLogDisplay().GetDeviceIndex(), 0);
+  EXPECT_EQ(loaded.ScanTypesDisplay().GetFirstScan(), 5);
+  EXPECT_EQ(loaded.ErrorLogDisplay().GetRect().right, 300);
+  // The ion map is not part of the record: it keeps what it had.
+  EXPECT_EQ(StoreToBytes([&](CArchive& ar) { ionMap.Serialize(ar); }), ionMapBefore);
 }
