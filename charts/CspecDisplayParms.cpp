@@ -3,7 +3,7 @@
 // library's real-time spectrum record.
 #include "charts/CspecDisplay.h"
 
-#include "platform/rawfile/CRealTimeSpec.h"
+#include "platform/rawfile/RealTimeSpectrumSettings.h"
 
 void CspecDisplay::SetDisplayOptions(const SpecDisplayOptions* o) {
   if (!o) return;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "charts/CspecDisplay.h"
-#include "platform/rawfile/CRealTimeSpec.h"
+#include "platform/rawfile/RealTimeSpectrumSettings.h"
 #include "support/RegistrySandbox.h"
 
 namespace {
