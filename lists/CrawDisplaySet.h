@@ -212,6 +212,9 @@ private:
   CDataObj OldDataObject(Report old);
   // The text displays other than scan header and scan types get the file.
   void FileToTextDisplays(CRawfile* file);
+  // The displays that show scans (map, ion map, mass list, scan header, scan
+  // types) get the data object, and the other text displays the file.
+  void ScanAndTextDisplaysTo(CRawfile* file, CDataObj& scans);
   // The detector links use: the link's when scan-capable, else the last
   // scan detector (searched for in the link's file when it is none).
   VirtualDeviceType LinkDetector(const CellLink& link, bool* found);

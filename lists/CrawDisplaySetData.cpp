@@ -37,6 +37,15 @@ void CrawDisplaySet::FileToTextDisplays(CRawfile* file) {
   m_ErrorLogDisplay.SetDataFile(file);
 }
 
+void CrawDisplaySet::ScanAndTextDisplaysTo(CRawfile* file, CDataObj& scans) {
+  m_MapDisplay.SetTheDataObj(scans);
+  m_IonmapDisplay.SetTheDataObj(scans);
+  m_MassListDisplay.SetTheDataObj(scans);
+  m_ScanHeaderDisplay.SetDataFile(file, scans);
+  m_ScanTypeDisplay.SetDataFile(file, scans);
+  FileToTextDisplays(file);
+}
+
 void CrawDisplaySet::SetDataFile(CRawfile* file, int current, int add) {
   if (current && add) {
     if (m_Report == RawSpectrum && m_SpecDisplay.GetTotalShownTrace() < kMaxTraces &&
@@ -52,36 +61,21 @@ void CrawDisplaySet::SetDataFile(CRawfile* file, int current, int add) {
     m_SpecDisplay.SetTheDataObjToPlot(object, -1, 1);
     m_ChroDisplay.SetTheDataObjToPlot(object, -1);
   }
-  m_MapDisplay.SetTheDataObj(object);
-  m_IonmapDisplay.SetTheDataObj(object);
-  m_MassListDisplay.SetTheDataObj(object);
-  m_ScanHeaderDisplay.SetDataFile(file, object);
-  m_ScanTypeDisplay.SetDataFile(file, object);
-  FileToTextDisplays(file);
+  ScanAndTextDisplaysTo(file, object);
 }
 
 void CrawDisplaySet::SetDataFile(int trace, CRawfile* file) {
   CDataObj object(file, NO_DEVICE);
   m_SpecDisplay.SetTheDataObjToPlot(object, trace, 1);
   m_ChroDisplay.SetTheDataObjToPlot(object, trace);
-  m_MapDisplay.SetTheDataObj(object);
-  m_IonmapDisplay.SetTheDataObj(object);
-  m_MassListDisplay.SetTheDataObj(object);
-  m_ScanHeaderDisplay.SetDataFile(file, object);
-  m_ScanTypeDisplay.SetDataFile(file, object);
-  FileToTextDisplays(file);
+  ScanAndTextDisplaysTo(file, object);
 }
 
 void CrawDisplaySet::SetTheDataObjToPlot(CDataObj& data, int trace) {
   CRawfile* file = data.Rawfile();
   m_SpecDisplay.SetTheDataObjToPlot(data, trace, 1);
   m_ChroDisplay.SetTheDataObjToPlot(data, trace);
-  m_MapDisplay.SetTheDataObj(data);
-  m_IonmapDisplay.SetTheDataObj(data);
-  m_MassListDisplay.SetTheDataObj(data);
-  m_ScanHeaderDisplay.SetDataFile(file, data);
-  m_ScanTypeDisplay.SetDataFile(file, data);
-  FileToTextDisplays(file);
+  ScanAndTextDisplaysTo(file, data);
 }
 
 void CrawDisplaySet::SetTheDataObjToPlot(CDataObj& data, int current, int add) {
@@ -103,12 +97,7 @@ void CrawDisplaySet::SetTheDataObjToPlot(CDataObj& data, int current, int add) {
     m_SpecDisplay.SetTheDataObjToPlot(scans, -1, 1);
     m_ChroDisplay.SetTheDataObjToPlot(data, -1);
   }
-  m_MapDisplay.SetTheDataObj(scans);
-  m_IonmapDisplay.SetTheDataObj(scans);
-  m_MassListDisplay.SetTheDataObj(scans);
-  m_ScanHeaderDisplay.SetDataFile(file, scans);
-  m_ScanTypeDisplay.SetDataFile(file, scans);
-  FileToTextDisplays(file);
+  ScanAndTextDisplaysTo(file, scans);
 }
 
 int CrawDisplaySet::SwitchToANewRawfile(const CDataObj& data, int trace) {
