@@ -2,6 +2,7 @@
 
 #include "dialogs/CChroRangeSheet.h"
 #include "dialogs/EnableControls.h"
+#include "dialogs/SmoothingTypeChoices.h"
 #include "platform/afx/DDX.h"
 #include "platform/afx/MessageBox.h"
 #include "resources/DialogIds.h"
@@ -23,8 +24,6 @@ END_MESSAGE_MAP()
 namespace {
 constexpr int kMinPoints = 3;
 constexpr int kMaxPoints = 15;
-constexpr UINT kBoxcarText = 4502;
-constexpr UINT kGaussianText = 4503;
 }  // namespace
 
 CChroProcessPage::CChroProcessPage() : CTR_PropPage(IDD_CHRO_PROCESS_PAGE) {}
@@ -39,13 +38,7 @@ BOOL CChroProcessPage::OnInitDialog() {
   m_UserToleranceEdit.Initialize(m_dUserMassTolerance, 0.1, 50000.0, 8, 1);
   m_OrderEdit.Initialize(m_nPolynomialOrder, 0, 99, 2);
   m_DecimalsEdit.Initialize(m_nMassDecimals, 0, 5, 1);
-  m_TypeCombo.ResetContent();
-  CString text;
-  text.LoadString(kBoxcarText);
-  m_TypeCombo.AddString(text);
-  text.LoadString(kGaussianText);
-  m_TypeCombo.AddString(text);
-  m_TypeCombo.SetCurSel(m_nSmoothingType);
+  FillSmoothingTypes(m_TypeCombo, m_nSmoothingType);
   return TRUE;
 }
 

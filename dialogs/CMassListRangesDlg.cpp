@@ -4,6 +4,7 @@
 
 #include "dialogs/CAverageFilterDlg.h"
 #include "dialogs/EnableControls.h"
+#include "dialogs/SmoothingTypeChoices.h"
 #include "platform/afx/DDX.h"
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
@@ -100,9 +101,7 @@ BOOL CMassListRangesDlg::OnInitDialog() {
       m_pRawfile != nullptr ? static_cast<UINT>(m_pRawfile->GetRunHeader().filterMassPrecision) : 2;
   m_FilterCombo.Initialize(m_FilterList, kMostFilters, precision, 0, 0);
   m_FilterCombo.SetWindowText(m_sFilterText);
-  m_SmoothingCombo.AddString(L"Boxcar");
-  m_SmoothingCombo.AddString(L"Gaussian");
-  m_SmoothingCombo.SetCurSel(m_nSmoothingType);
+  FillSmoothingTypes(m_SmoothingCombo, m_nSmoothingType);
   if (m_pRawfile != nullptr) FillDetectors();
   m_DetectorCombo.SetCurSel(m_nDetectorIndex);
   UpdateControls();

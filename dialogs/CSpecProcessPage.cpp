@@ -3,6 +3,7 @@
 
 #include "dialogs/CSpecRangeSheet.h"
 #include "dialogs/EnableControls.h"
+#include "dialogs/SmoothingTypeChoices.h"
 #include "platform/afx/DDX.h"
 #include "platform/afx/MessageBox.h"
 #include "resources/DialogIds.h"
@@ -24,8 +25,6 @@ END_MESSAGE_MAP()
 namespace {
 constexpr int kMinPoints = 3;
 constexpr int kMaxPoints = 15;
-constexpr UINT kBoxcarText = 4502;
-constexpr UINT kGaussianText = 4503;
 }  // namespace
 
 CSpecProcessPage::CSpecProcessPage() : CTR_PropPage(IDD_SPEC_PROCESS_PAGE) {}
@@ -43,13 +42,7 @@ BOOL CSpecProcessPage::OnInitDialog() {
   m_ToleranceEdit.Initialize(m_dUserMassTolerance, 0.1, 50000.0, 8, 1, 0, 0);
   m_NoiseEdit.Initialize(m_nNoiseThreshold, 0, 9999, 4, 1, 0, 0);
   m_DecimalsEdit.Initialize(m_nMassDecimals, 0, 5, 1, 1, 0, 0);
-  m_TypeCombo.ResetContent();
-  CString text;
-  text.LoadString(kBoxcarText);
-  m_TypeCombo.AddString(text);
-  text.LoadString(kGaussianText);
-  m_TypeCombo.AddString(text);
-  m_TypeCombo.SetCurSel(m_nSmoothingType);
+  FillSmoothingTypes(m_TypeCombo, m_nSmoothingType);
   return TRUE;
 }
 

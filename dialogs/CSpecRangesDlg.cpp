@@ -5,6 +5,7 @@
 #include "data/QmatArray.h"
 #include "dialogs/CAverageFilterDlg.h"
 #include "dialogs/EnableControls.h"
+#include "dialogs/SmoothingTypeChoices.h"
 #include "platform/afx/DDX.h"
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
@@ -21,11 +22,6 @@ BEGIN_MESSAGE_MAP(CSpecRangesDlg, CTR_Dialog)
   ON_BN_CLICKED(IDC_SPEC_BACKGROUND_2, &CSpecRangesDlg::OnToggle)
   ON_BN_CLICKED(IDC_SPEC_SMOOTHING, &CSpecRangesDlg::OnToggle)
 END_MESSAGE_MAP()
-
-namespace {
-constexpr UINT IDS_BOXCAR = 4502;
-constexpr UINT IDS_GAUSSIAN = 4503;
-}  // namespace
 
 void CollectAverageScanEvents(int firstScan, int lastScan, CFilter* filter, CRawfile* file, QmatArray<CFilter>* out) {
   out->SetSize(0);
@@ -62,12 +58,7 @@ BOOL CSpecRangesDlg::OnInitDialog() {
   m_FixedScaleEdit.Initialize(m_dFixedScale, 10.0, 1.0e10, 15, 1, 0, 0);
   m_PointsEdit.Initialize(m_nSmoothingPoints, 3, 15, 2, 1, 0, 0);
   m_FilterBox.Initialize(m_FilterTexts, 50, 2, 0, 0);
-  CString text;
-  text.LoadString(IDS_BOXCAR);
-  m_SmootherBox.AddString(text);
-  text.LoadString(IDS_GAUSSIAN);
-  m_SmootherBox.AddString(text);
-  m_SmootherBox.SetCurSel(m_nSmoothingType);
+  FillSmoothingTypes(m_SmootherBox, m_nSmoothingType);
   return TRUE;
 }
 
