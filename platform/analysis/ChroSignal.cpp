@@ -39,28 +39,29 @@ void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
 }  // namespace
 
 bool ChroSignal::Load(const _vx_data_peak* points, int count) {
-  time.clear();
-  intensity.clear();
-  scan.clear();
-  basePeak.clear();
+  *this = ChroSignal();
   if (!points || count <= 0) return false;
   const size_t n = static_cast<size_t>(count);
-  time.resize(n);
-  intensity.resize(n);
-  scan.resize(n);
-  basePeak.resize(n);
+  // One pass over the points; the checks accumulate rather than branch, and
+  // the interpolation runs only when some intensity needs it.
+  time.reserve(n);
+  intensity.reserve(n);
+  bool ordered = true, finite = true;
+  double previous = points[0].position;
   for (size_t i = 0; i < n; ++i) {
-    const double t = points[i].position;
-    if (!std::isfinite(t) || (i > 0 && t < time[i - 1])) {
-      *this = ChroSignal();
-      return false;
-    }
-    time[i] = t;
-    intensity[i] = points[i].intensity;
-    scan[i] = points[i].scanNumber;
-    basePeak[i] = points[i].basePeak;
+    const double t = points[i].position, y = points[i].intensity;
+    ordered &= std::isfinite(t) & !(t < previous);
+    finite &= std::isfinite(y);
+    previous = t;
+    time.push_back(t);
+    intensity.push_back(y);
   }
-  FillNonFinite(time, intensity);
+  if (!ordered) {
+    *this = ChroSignal();
+    return false;
+  }
+  if (!finite) FillNonFinite(time, intensity);
+  m_points = points;
   return true;
 }
 

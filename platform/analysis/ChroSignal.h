@@ -1,7 +1,9 @@
 // `ChroSignal`: the points of a chromatogram as plain arrays, checked and
 // cleaned for the detectors: times must be finite and ascending; intensities
 // that are NaN or infinite are replaced by interpolation between their finite
-// neighbours (0 when there are none).
+// neighbours (0 when there are none).  The scan number and base-peak mass of
+// a point are read from the points the signal was loaded from, which must
+// outlive it.
 #pragma once
 
 #include <vector>
@@ -11,12 +13,14 @@
 struct ChroSignal {
   std::vector<double> time;       // minutes, ascending
   std::vector<double> intensity;  // cleaned
-  std::vector<int> scan;          // scan number of each point
-  std::vector<float> basePeak;    // base-peak mass of each point
 
   // Fills the arrays from count points; false (and empty arrays) when there is
   // no point or a time is not finite or goes backwards.
   bool Load(const _vx_data_peak* points, int count);
+
+  // Scan number and base-peak mass of point i.
+  int ScanAt(int i) const { return m_points[i].scanNumber; }
+  float BasePeakAt(int i) const { return m_points[i].basePeak; }
 
   int Size() const { return static_cast<int>(time.size()); }
   // Median spacing of the points in minutes (0 with fewer than two points).
@@ -29,4 +33,7 @@ struct ChroSignal {
   double IntensityAt(double t) const;
   // Points spanning `seconds` (at least 1).
   int PointsIn(double seconds) const;
+
+private:
+  const _vx_data_peak* m_points = nullptr;  // not owned
 };

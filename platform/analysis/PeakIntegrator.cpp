@@ -65,10 +65,10 @@ void FillApex(const ChroSignal& sig, const Line& line, int s, int apex, int e, c
   p.m_dApexTime = T(sig, apex);
   p.m_dApexBase = line.At(p.m_dApexTime);
   p.m_dApexHeight = Y(sig, apex) - p.m_dApexBase;
-  p.m_dBasePeakMass = sig.basePeak[static_cast<size_t>(apex)];
-  p.m_nStartScan = sig.scan[static_cast<size_t>(s)];
-  p.m_nApexScan = sig.scan[static_cast<size_t>(apex)];
-  p.m_nEndScan = sig.scan[static_cast<size_t>(e)];
+  p.m_dBasePeakMass = sig.BasePeakAt(apex);
+  p.m_nStartScan = sig.ScanAt(s);
+  p.m_nApexScan = sig.ScanAt(apex);
+  p.m_nEndScan = sig.ScanAt(e);
   const double half = 0.5 * sign * p.m_dApexHeight;
   p.m_dLeftWidth = p.m_dApexTime - Crossing(sig, line, sign, apex, -1, s, half);
   p.m_dRightWidth = Crossing(sig, line, sign, apex, 1, e, half) - p.m_dApexTime;

@@ -95,8 +95,7 @@ DetectionSignal MakeDetectionSignal(const std::vector<double>& y, int smoothPoin
   const int widest = static_cast<int>(std::min<size_t>(2 * y.size() + 1, 1 << 30));
   DetectionSignal d;
   d.smoothed = BoxcarSmooth(y, std::min(smoothPoints, widest));
-  d.residual = LowerEnvelope(d.smoothed, std::clamp(baselineWindow, 3, std::max(widest, 3)));
-  for (size_t i = 0; i < y.size(); ++i) d.residual[i] = d.smoothed[i] - d.residual[i];
+  d.residual = AboveLowerEnvelope(d.smoothed, std::clamp(baselineWindow, 3, std::max(widest, 3)));
   return d;
 }
 

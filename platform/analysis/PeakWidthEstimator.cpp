@@ -60,8 +60,7 @@ int EstimatePeakWidth(const std::vector<double>& y, int maxWidth) {
   const int n = static_cast<int>(y.size());
   int width = kDefaultWidth;
   if (n >= 5) {
-    std::vector<double> r = CoarseBaseline(y, std::clamp(n / 20, 15, 4001));
-    for (size_t i = 0; i < y.size(); ++i) r[i] = y[i] - r[i];
+    const std::vector<double> r = AboveCoarseBaseline(y, std::clamp(n / 20, 15, 4001));
     std::vector<int> maxima = LocalMaxima(r);
     const int keep = std::min<int>(kCandidates, static_cast<int>(maxima.size()));
     std::partial_sort(maxima.begin(), maxima.begin() + keep, maxima.end(),

@@ -1,6 +1,7 @@
 #include "platform/analysis/SignalFilters.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -8,8 +9,12 @@
 
 namespace {
 
-// An index as a double: the signed conversion is one instruction.
-double AsDouble(size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); }
+// An index as a double, exactly (indices stay below 2^52): the index in the
+// mantissa of 2^52, less 2^52.  Unlike a conversion instruction this runs on
+// packed values, so that loops over indices vectorise.
+double AsDouble(size_t i) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(i) | 0x4330000000000000ull) - 0x1p52;
+}
 
 struct Larger {
   static constexpr double kNone = -std::numeric_limits<double>::infinity();
@@ -292,23 +297,57 @@ std::pair<double, double> Trend(const std::vector<double>& y) {
   return {MedianInPlace(offsets), slope};
 }
 
-// Gives base (found on y less the trend level + slope i) its trend back and
-// raises it by the median of what lies above it, from an evenly spread
-// sample of a long signal.
-void RaiseToTheNoise(const std::vector<double>& y, double level, double slope, std::vector<double>& base) {
-  const size_t n = y.size();
-  auto trend = [&](size_t i) { return level + slope * AsDouble(i); };
-  const size_t stride = n / kOffsetSample + 1;
-  std::vector<double> above;
-  above.reserve(n / stride + 1);
-  for (size_t i = 0; i < n; i += stride) above.push_back(y[i] - (base[i] + trend(i)));
-  const double offset = MedianInPlace(above);
-  for (size_t i = 0; i < n; ++i) base[i] += trend(i) + offset;
-}
+// Gives back what a baseline found on y less its trend took away: the trend,
+// and the median of what lies above the baseline, from an evenly spread
+// sample of a long signal (every stride-th point), so that the baseline runs
+// through the middle of the noise.  The sample is taken a stretch at a time,
+// while the stretch's baseline is still in the cache.
+class RaisedBase {
+public:
+  RaisedBase(const std::vector<double>& y, double level, double slope)
+      : m_y(y), m_level(level), m_slope(slope), m_stride(y.size() / kOffsetSample + 1) {
+    m_above.reserve(y.size() / m_stride + 1);
+  }
 
-}  // namespace
+  double Trend(size_t i) const { return m_level + m_slope * AsDouble(i); }
 
-std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
+  // Samples the baseline of points first .. last (exclusive), base[0] being
+  // that of point first.
+  void Sample(const double* base, size_t first, size_t last) {
+    for (size_t i = (first + m_stride - 1) / m_stride * m_stride; i < last; i += m_stride) {
+      m_above.push_back(m_y[i] - (base[i - first] + Trend(i)));
+    }
+  }
+
+  // Gives the whole baseline its trend back and raises it; with `residual`
+  // it becomes y less the raised baseline.
+  void Finish(std::vector<double>& base, bool residual) {
+    const double offset = MedianInPlace(m_above);
+    if (residual) {
+      Raise<true>(base.data(), base.size(), offset);
+    } else {
+      Raise<false>(base.data(), base.size(), offset);
+    }
+  }
+
+private:
+  template <bool kResidual>
+  void Raise(double* base, size_t n, double offset) const {
+    const double* y = m_y.data();
+    for (size_t i = 0; i < n; ++i) {
+      const double b = base[i] + (Trend(i) + offset);
+      base[i] = kResidual ? y[i] - b : b;
+    }
+  }
+
+  const std::vector<double>& m_y;
+  double m_level, m_slope;
+  size_t m_stride;
+  std::vector<double> m_above;
+};
+
+// The lower envelope, or y less it.
+std::vector<double> Envelope(const std::vector<double>& y, int window, bool residual) {
   if (y.empty()) return {};
   window = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(window, 1)), 1, 2 * y.size() + 1));
   const size_t pad = static_cast<size_t>(window);
@@ -317,6 +356,7 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   const size_t n = y.size();
   const auto [level, slope] = Trend(y);
   const PaddedSignal padded(y, level, slope, pad);
+  RaisedBase raise(y, level, slope);
   const size_t size = padded.Size();
   // Opening (minimum, then maximum) and closing (maximum, then minimum); the
   // two maxima in a row are one maximum over a window of twice the reach.
@@ -327,7 +367,8 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
   // cache from the first filter to the last.
   const size_t reach = 5 * half + 1;
   const size_t tile = std::max<size_t>(kTile, 4 * reach);
-  std::vector<double> base(n);
+  std::vector<double> base;
+  base.reserve(n);
   std::vector<double> buffer;
   Scratch scratch;
   for (size_t t0 = pad; t0 < pad + n; t0 += tile) {
@@ -338,26 +379,52 @@ std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
     RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
     RollingExtreme<Larger>(buffer.data(), buffer.size(), twice, scratch);
     RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
-    // Smoothed; only the tile's own points are kept.
+    // Smoothed in place; only the tile's own points are kept.
+    double* own = buffer.data() + (t0 - from);
     if (window > 1 && buffer.size() >= 2) {
       RunningSums(buffer.data(), buffer.size());
-      AverageInPlace(buffer.data(), buffer.size(), window, t0 - from, t1 - from, base.data() + (t0 - pad));
-    } else {
-      std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(t0 - from),
-                buffer.begin() + static_cast<std::ptrdiff_t>(t1 - from), base.begin() + static_cast<std::ptrdiff_t>(t0 - pad));
+      AverageInPlace(buffer.data(), buffer.size(), window, t0 - from, t1 - from, own);
     }
+    base.insert(base.end(), own, own + (t1 - t0));
+    raise.Sample(own, t0 - pad, t1 - pad);
   }
-  RaiseToTheNoise(y, level, slope, base);
+  raise.Finish(base, residual);
   return base;
 }
 
-std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
+// The coarse baseline, or y less it, a tile at a time with the window's
+// reach on either side.
+std::vector<double> Coarse(const std::vector<double>& y, int window, bool residual) {
   const size_t n = y.size();
+  if (n == 0) return {};
   const auto [level, slope] = Trend(y);
-  std::vector<double> base(n);
-  for (size_t i = 0; i < n; ++i) base[i] = y[i] - (level + slope * AsDouble(i));
+  RaisedBase raise(y, level, slope);
+  const size_t reach = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
+  const size_t tile = std::max<size_t>(kTile, 4 * reach);
+  std::vector<double> base;
+  base.reserve(n);
+  std::vector<double> buffer;
   Scratch scratch;
-  RollingExtreme<Smaller>(base.data(), n, window, scratch);
-  RaiseToTheNoise(y, level, slope, base);
+  for (size_t t0 = 0; t0 < n; t0 += tile) {
+    const size_t t1 = std::min(n, t0 + tile);
+    const size_t from = t0 > reach ? t0 - reach : 0, to = std::min(n, t1 + reach);
+    buffer.resize(to - from);
+    for (size_t j = 0; j < to - from; ++j) buffer[j] = y[from + j] - raise.Trend(from + j);
+    RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
+    const double* own = buffer.data() + (t0 - from);
+    base.insert(base.end(), own, own + (t1 - t0));
+    raise.Sample(own, t0, t1);
+  }
+  raise.Finish(base, residual);
   return base;
 }
+
+}  // namespace
+
+std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) { return Envelope(y, window, false); }
+
+std::vector<double> AboveLowerEnvelope(const std::vector<double>& y, int window) { return Envelope(y, window, true); }
+
+std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) { return Coarse(y, window, false); }
+
+std::vector<double> AboveCoarseBaseline(const std::vector<double>& y, int window) { return Coarse(y, window, true); }

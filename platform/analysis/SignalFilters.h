@@ -22,9 +22,13 @@ std::vector<double> RollingMaximum(const std::vector<double>& y, int window);
 // The ends are continued along straight lines so that slopes hold to the
 // last point.
 std::vector<double> LowerEnvelope(const std::vector<double>& y, int window);
+// y less its lower envelope (each value exactly y[i] - LowerEnvelope(y)[i]).
+std::vector<double> AboveLowerEnvelope(const std::vector<double>& y, int window);
 // A cheaper baseline for measuring peaks rather than finding their edges:
 // the smallest value of y less its trend within the window around each point,
 // given the trend back and raised by the median of what lies above it.
 std::vector<double> CoarseBaseline(const std::vector<double>& y, int window);
+// y less its coarse baseline (each value exactly y[i] - CoarseBaseline(y)[i]).
+std::vector<double> AboveCoarseBaseline(const std::vector<double>& y, int window);
 // Makes a point count odd by adding one to an even count.
 int MakeOdd(int points);
