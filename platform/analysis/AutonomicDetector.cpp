@@ -10,9 +10,10 @@ constexpr double kDefaultThreshold = 3.0;
 constexpr double kEdgeThreshold = 1.0;
 }  // namespace
 
-std::vector<_peak_info> DetectAutonomic(const ChroSignal& sig, const PeakDetectionInfo& info, double noise) {
+std::vector<_peak_info> DetectAutonomic(const ChroSignal& sig, const PeakDetectionInfo& info, double noise,
+                                     DetectionWorkspace& work) {
   const int maxWidth = info.m_dAutonomicMaximumWidth > 0.0 ? sig.PointsIn(info.m_dAutonomicMaximumWidth) : 0;
-  const int width = EstimatePeakWidth(sig.intensity, std::min(maxWidth > 0 ? maxWidth : sig.Size(), sig.Size() / 4));
+  const int width = EstimatePeakWidth(sig.intensity, std::min(maxWidth > 0 ? maxWidth : sig.Size(), sig.Size() / 4), work);
   const double threshold = info.m_dAutonomicThreshold > 0.0 ? info.m_dAutonomicThreshold : kDefaultThreshold;
 
   RegionSettings region;
@@ -31,7 +32,7 @@ std::vector<_peak_info> DetectAutonomic(const ChroSignal& sig, const PeakDetecti
   integration.noise = noise;
   integration.noiseIsRMS = true;
 
-  std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration);
+  std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration, work);
   PeakSizeLimits limits;
   limits.minHeight = region.apexThreshold * noise;
   limits.minPoints = 3;

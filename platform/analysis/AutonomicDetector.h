@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/analysis/ChroSignal.h"
+#include "platform/analysis/DetectionWorkspace.h"
 #include "platform/analysis/PeakDetectionInfo.h"
 #include "platform/analysis/PeakInfo.h"
 
-std::vector<_peak_info> DetectAutonomic(const ChroSignal& sig, const PeakDetectionInfo& info, double noise);
+// `work` holds the arrays it works in.
+std::vector<_peak_info> DetectAutonomic(const ChroSignal& sig, const PeakDetectionInfo& info, double noise,
+                                     DetectionWorkspace& work);

@@ -71,16 +71,16 @@ void CGenericAnalysis::MeasureNoise(const ChroSignal& sig, int algorithm) {
 std::vector<_peak_info> CGenericAnalysis::FindPeaks(const _vx_data_peak* points, int count, int algorithm) {
   m_dNoise = -1.0;
   m_bRegionMeasured = false;
-  ChroSignal sig;
+  ChroSignal& sig = m_work.signal;
   if (!sig.Load(points, count) || sig.Size() < 3) return {};
   const int resolved = ResolveAlgorithm(algorithm);
   MeasureNoise(sig, resolved);
   std::vector<_peak_info> peaks;
   switch (resolved) {
-    case eCascade: peaks = DetectCascade(sig, m_info, m_dNoise); break;
-    case eZEPH: peaks = DetectZeph(sig, m_info, m_dNoise); break;
+    case eCascade: peaks = DetectCascade(sig, m_info, m_dNoise, m_work); break;
+    case eZEPH: peaks = DetectZeph(sig, m_info, m_dNoise, m_work); break;
     case eSorrel: peaks = DetectSorrel(sig, m_info, m_events, m_dNoise); break;
-    default: peaks = DetectAutonomic(sig, m_info, m_dNoise); break;
+    default: peaks = DetectAutonomic(sig, m_info, m_dNoise, m_work); break;
   }
   SelectPeaks(m_options, m_dNoise, peaks);
   return peaks;
@@ -89,7 +89,7 @@ std::vector<_peak_info> CGenericAnalysis::FindPeaks(const _vx_data_peak* points,
 bool CGenericAnalysis::IntegratePeak(const _vx_data_peak* points, int count, _peak_info& peak, int basesFromData) {
   m_dNoise = -1.0;
   m_bRegionMeasured = false;
-  ChroSignal sig;
+  ChroSignal& sig = m_work.signal;
   if (!sig.Load(points, count)) return false;
   const int algorithm = ResolveAlgorithm(m_info.m_nAlgorithm);
   MeasureNoise(sig, algorithm);
@@ -108,10 +108,10 @@ bool CGenericAnalysis::IntegratePeak(const _vx_data_peak* points, int count, _pe
 }
 
 int CGenericAnalysis::AutoDetectCorvidInitialValues(const _vx_data_peak* points, int count) {
-  ChroSignal sig;
+  ChroSignal& sig = m_work.signal;
   if (!sig.Load(points, count) || sig.Size() < 3) return 0;
   MeasureNoise(sig, eSorrel);
-  const int widthPoints = EstimatePeakWidth(sig.intensity, sig.Size() / 4);
+  const int widthPoints = EstimatePeakWidth(sig.intensity, sig.Size() / 4, m_work);
   const double width = widthPoints * sig.SamplingInterval();
   const double t0 = sig.time.front();
   m_events.RemoveAll();

@@ -5,9 +5,10 @@
 #include "platform/analysis/DetectorCommon.h"
 #include "platform/analysis/PeakWidthEstimator.h"
 
-std::vector<_peak_info> DetectCascade(const ChroSignal& sig, const PeakDetectionInfo& info, double noise) {
+std::vector<_peak_info> DetectCascade(const ChroSignal& sig, const PeakDetectionInfo& info, double noise,
+                                     DetectionWorkspace& work) {
   const bool expected = info.m_dExpectedWidth > 0.0;
-  const int width = expected ? sig.PointsIn(info.m_dExpectedWidth) : EstimatePeakWidth(sig.intensity, sig.Size() / 4);
+  const int width = expected ? sig.PointsIn(info.m_dExpectedWidth) : EstimatePeakWidth(sig.intensity, sig.Size() / 4, work);
 
   RegionSettings region;
   region.smoothPoints = info.m_nSmoothingPoints >= 3 ? info.m_nSmoothingPoints : SmoothingForWidth(width);
@@ -29,7 +30,7 @@ std::vector<_peak_info> DetectCascade(const ChroSignal& sig, const PeakDetection
   integration.noise = noise;
   integration.noiseIsRMS = info.m_bNoiseIsRMS != 0;
 
-  std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration);
+  std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration, work);
   PeakSizeLimits limits;
   limits.minHeight = region.apexThreshold * noise;
   limits.minPoints = info.m_nMinimumPointsInPeak;

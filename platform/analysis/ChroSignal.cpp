@@ -39,25 +39,33 @@ void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
 }  // namespace
 
 bool ChroSignal::Load(const _vx_data_peak* points, int count) {
-  *this = ChroSignal();
-  if (!points || count <= 0) return false;
+  // The arrays keep their storage from one load to the next.
+  m_points = nullptr;
+  if (!points || count <= 0) {
+    time.clear();
+    intensity.clear();
+    return false;
+  }
   const size_t n = static_cast<size_t>(count);
   // One pass over the points; the checks accumulate rather than branch, and
   // the interpolation runs only when some intensity needs it.
-  time.reserve(n);
-  intensity.reserve(n);
+  time.resize(n);
+  intensity.resize(n);
+  double* __restrict t = time.data();
+  double* __restrict y = intensity.data();
   bool ordered = true, finite = true;
   double previous = points[0].position;
   for (size_t i = 0; i < n; ++i) {
-    const double t = points[i].position, y = points[i].intensity;
-    ordered &= std::isfinite(t) & !(t < previous);
-    finite &= std::isfinite(y);
-    previous = t;
-    time.push_back(t);
-    intensity.push_back(y);
+    const double ti = points[i].position, yi = points[i].intensity;
+    t[i] = ti;
+    y[i] = yi;
+    ordered &= std::isfinite(ti) & !(ti < previous);
+    finite &= std::isfinite(yi);
+    previous = ti;
   }
   if (!ordered) {
-    *this = ChroSignal();
+    time.clear();
+    intensity.clear();
     return false;
   }
   if (!finite) FillNonFinite(time, intensity);

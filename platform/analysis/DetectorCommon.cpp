@@ -23,15 +23,14 @@ std::vector<_peak_info> IntegrateGroups(const ChroSignal& sig, const DetectionSi
 }
 
 std::vector<_peak_info> FindAndIntegrate(const ChroSignal& sig, const RegionSettings& region,
-                                         const IntegrationSettings& integration) {
-  std::vector<double> negated;
+                                         const IntegrationSettings& integration, DetectionWorkspace& work) {
   if (integration.negative) {
-    negated = sig.intensity;
-    for (double& v : negated) v = -v;
+    work.negated.assign(sig.intensity.begin(), sig.intensity.end());
+    for (double& v : work.negated) v = -v;
   }
-  const std::vector<double>& y = integration.negative ? negated : sig.intensity;
-  const DetectionSignal signal = MakeDetectionSignal(y, region.smoothPoints, region.baselineWindow);
-  return IntegrateGroups(sig, signal, FindPeakGroups(signal, region), integration);
+  const std::vector<double>& y = integration.negative ? work.negated : sig.intensity;
+  MakeDetectionSignal(y, region.smoothPoints, region.baselineWindow, work.detection);
+  return IntegrateGroups(sig, work.detection, FindPeakGroups(work.detection, region), integration);
 }
 
 void DropSmallPeaks(const ChroSignal& sig, const PeakSizeLimits& limits, std::vector<_peak_info>& peaks) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/analysis/ChroSignal.h"
+#include "platform/analysis/DetectionWorkspace.h"
 #include "platform/analysis/Options.h"
 #include "platform/analysis/PeakInfo.h"
 #include "platform/analysis/PeakIntegrator.h"
@@ -18,9 +19,10 @@ int SmoothingForWidth(int width);
 int BaselineWindowForWidth(int width);
 
 // Finds the groups of the signal (of its negation when `integration.negative`
-// is set) and integrates them on the cleaned intensities.
+// is set) and integrates them on the cleaned intensities; `work` holds the
+// detection signal.
 std::vector<_peak_info> FindAndIntegrate(const ChroSignal& sig, const RegionSettings& region,
-                                         const IntegrationSettings& integration);
+                                         const IntegrationSettings& integration, DetectionWorkspace& work);
 // Integrates the groups found on `signal` (made from y or from -y).
 std::vector<_peak_info> IntegrateGroups(const ChroSignal& sig, const DetectionSignal& signal,
                                         const std::vector<PeakGroup>& groups, const IntegrationSettings& integration);

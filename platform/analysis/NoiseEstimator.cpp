@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/analysis/SignalFilters.h"
 
@@ -20,25 +21,34 @@ struct PieceShape {
   double sxx = 0.0;
 };
 
-// Noise of y[first .. first + count) about its least-squares line.
-double PieceNoise(const std::vector<double>& y, int first, const PieceShape& shape, bool rms) {
+// Noise about its least-squares line of each of kPieces consecutive pieces
+// from v, into out.  The pieces are worked side by side so that their chains
+// of sums overlap; each piece's sums run in its own point order.
+template <int kPieces>
+void PieceNoises(const double* v, const PieceShape& shape, bool rms, double* out) {
   const int count = static_cast<int>(shape.offsets.size());
-  const double* v = y.data() + first;
   const double* dx = shape.offsets.data();
-  double ym = 0.0;
-  for (int i = 0; i < count; ++i) ym += v[i];
-  ym /= count;
-  double sxy = 0.0;
-  for (int i = 0; i < count; ++i) sxy += dx[i] * (v[i] - ym);
-  const double slope = shape.sxx > 0.0 ? sxy / shape.sxx : 0.0;
-  double sum2 = 0.0, lo = 0.0, hi = 0.0;
+  double ym[kPieces] = {}, sxy[kPieces] = {}, slope[kPieces], sum2[kPieces] = {}, lo[kPieces], hi[kPieces];
   for (int i = 0; i < count; ++i) {
-    const double r = v[i] - (ym + slope * dx[i]);
-    sum2 += r * r;
-    lo = i == 0 ? r : std::min(lo, r);
-    hi = i == 0 ? r : std::max(hi, r);
+    for (int k = 0; k < kPieces; ++k) ym[k] += v[k * count + i];
   }
-  return rms ? std::sqrt(sum2 / (count - 2)) : hi - lo;
+  for (int k = 0; k < kPieces; ++k) ym[k] /= count;
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < kPieces; ++k) sxy[k] += dx[i] * (v[k * count + i] - ym[k]);
+  }
+  for (int k = 0; k < kPieces; ++k) {
+    slope[k] = shape.sxx > 0.0 ? sxy[k] / shape.sxx : 0.0;
+    lo[k] = hi[k] = v[k * count] - (ym[k] + slope[k] * dx[0]);
+  }
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < kPieces; ++k) {
+      const double r = v[k * count + i] - (ym[k] + slope[k] * dx[i]);
+      sum2[k] += r * r;
+      lo[k] = std::min(lo[k], r);
+      hi[k] = std::max(hi[k], r);
+    }
+  }
+  for (int k = 0; k < kPieces; ++k) out[k] = rms ? std::sqrt(sum2[k] / (count - 2)) : hi[k] - lo[k];
 }
 
 }  // namespace
@@ -49,12 +59,16 @@ double EstimateNoise(const std::vector<double>& y, int first, int last, const No
   const int length = last - first + 1;
   if (length < 3) return -1.0;
   const int window = std::min(std::max(settings.window, 5), length);
-  std::vector<double> pieces;
-  pieces.reserve(static_cast<size_t>(length / window + 1));
   const PieceShape shape(window);
-  for (int start = first; start + window - 1 <= last; start += window) {
-    pieces.push_back(PieceNoise(y, start, shape, settings.rms));
+  constexpr int kSideBySide = 4;
+  const int count = length / window;
+  std::vector<double> pieces(static_cast<size_t>(count));
+  const double* v = y.data() + first;
+  int k = 0;
+  for (; k + kSideBySide <= count; k += kSideBySide) {
+    PieceNoises<kSideBySide>(v + static_cast<std::ptrdiff_t>(k) * window, shape, settings.rms, pieces.data() + k);
   }
+  for (; k < count; ++k) PieceNoises<1>(v + static_cast<std::ptrdiff_t>(k) * window, shape, settings.rms, pieces.data() + k);
   std::vector<double> sorted = pieces;
   const double median = MedianInPlace(sorted);
   if (settings.rejection <= 0.0 || median <= 0.0) return median;

@@ -90,12 +90,17 @@ void WidenEdges(PeakGroup& g, const Signal& r, int lo, int hi, const RegionSetti
 
 }  // namespace
 
-DetectionSignal MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow) {
+void MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow, DetectionSignal& out) {
   // No window needs to be wider than twice the signal.
   const int widest = static_cast<int>(std::min<size_t>(2 * y.size() + 1, 1 << 30));
+  // The residual's array holds the smoothing's running sums first.
+  BoxcarSmooth(y, std::min(smoothPoints, widest), out.residual, out.smoothed);
+  AboveLowerEnvelope(out.smoothed, std::clamp(baselineWindow, 3, std::max(widest, 3)), out.residual);
+}
+
+DetectionSignal MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow) {
   DetectionSignal d;
-  d.smoothed = BoxcarSmooth(y, std::min(smoothPoints, widest));
-  d.residual = AboveLowerEnvelope(d.smoothed, std::clamp(baselineWindow, 3, std::max(widest, 3)));
+  MakeDetectionSignal(y, smoothPoints, baselineWindow, d);
   return d;
 }
 

@@ -43,6 +43,8 @@ struct DetectionSignal {
 };
 
 DetectionSignal MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow);
+// The same into `out`, whose arrays are reused.
+void MakeDetectionSignal(const std::vector<double>& y, int smoothPoints, int baselineWindow, DetectionSignal& out);
 
 // Groups of the signal in ascending order (the settings' smoothing and
 // window are those the signal was made with).

@@ -10,8 +10,8 @@ constexpr int kCandidates = 20;
 constexpr int kDefaultWidth = 10;
 constexpr double kRelativeHeight = 0.1;  // maxima lower than this part of the highest are noise
 
-// Points above zero that no point within two on either side exceeds.
-std::vector<int> LocalMaxima(const std::vector<double>& r) {
+// Points above zero that no point within two on either side exceeds, into maxima.
+void LocalMaxima(const std::vector<double>& r, std::vector<int>& maxima) {
   const int n = static_cast<int>(r.size());
   auto at = [&](int i) { return r[static_cast<size_t>(i)]; };
   auto isMaximum = [&](int i) {
@@ -20,7 +20,7 @@ std::vector<int> LocalMaxima(const std::vector<double>& r) {
     }
     return at(i) > 0.0;
   };
-  std::vector<int> maxima;
+  maxima.clear();
   for (int i = 0; i < std::min(n, 2); ++i) {
     if (isMaximum(i)) maxima.push_back(i);
   }
@@ -42,7 +42,6 @@ std::vector<int> LocalMaxima(const std::vector<double>& r) {
   for (int i = std::max(2, n - 2); i < n; ++i) {
     if (isMaximum(i)) maxima.push_back(i);
   }
-  return maxima;
 }
 
 double HalfHeightWidth(const std::vector<double>& r, int apex) {
@@ -57,11 +56,18 @@ double HalfHeightWidth(const std::vector<double>& r, int apex) {
 }  // namespace
 
 int EstimatePeakWidth(const std::vector<double>& y, int maxWidth) {
+  DetectionWorkspace work;
+  return EstimatePeakWidth(y, maxWidth, work);
+}
+
+int EstimatePeakWidth(const std::vector<double>& y, int maxWidth, DetectionWorkspace& work) {
   const int n = static_cast<int>(y.size());
   int width = kDefaultWidth;
   if (n >= 5) {
-    const std::vector<double> r = AboveCoarseBaseline(y, std::clamp(n / 20, 15, 4001));
-    std::vector<int> maxima = LocalMaxima(r);
+    std::vector<double>& r = work.residual;
+    AboveCoarseBaseline(y, std::clamp(n / 20, 15, 4001), r);
+    std::vector<int>& maxima = work.maxima;
+    LocalMaxima(r, maxima);
     const int keep = std::min<int>(kCandidates, static_cast<int>(maxima.size()));
     std::partial_sort(maxima.begin(), maxima.begin() + keep, maxima.end(),
                       [&](int a, int b) { return r[static_cast<size_t>(a)] > r[static_cast<size_t>(b)]; });

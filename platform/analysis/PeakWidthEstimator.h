@@ -5,5 +5,9 @@
 
 #include <vector>
 
+#include "platform/analysis/DetectionWorkspace.h"
+
 // Width in points, at least 2 and at most maxWidth (when maxWidth >= 2).
 int EstimatePeakWidth(const std::vector<double>& y, int maxWidth);
+// The same, working in `work`.
+int EstimatePeakWidth(const std::vector<double>& y, int maxWidth, DetectionWorkspace& work);

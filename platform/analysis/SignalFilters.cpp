@@ -26,24 +26,30 @@ struct Smaller {
 };
 
 // Running extremes within consecutive blocks of `w` values of a[0 .. size),
-// from each block's start (prefix) or towards its end (suffix).  Four blocks
+// from each block's start (prefix) or towards its end (suffix), into s.  Four blocks
 // are scanned side by side so that their chains of comparisons overlap.
 template <class Extreme>
-void BlockPrefix(double* a, size_t size, size_t w) {
+void BlockPrefix(const double* a, double* s, size_t size, size_t w) {
   size_t b = 0;
   for (; b + 4 * w <= size; b += 4 * w) {
-    double* p = a + b;
+    const double* p = a + b;
+    double* q = s + b;
     double m0 = p[0], m1 = p[w], m2 = p[2 * w], m3 = p[3 * w];
+    q[0] = m0;
+    q[w] = m1;
+    q[2 * w] = m2;
+    q[3 * w] = m3;
     for (size_t k = 1; k < w; ++k) {
-      p[k] = m0 = Extreme::Of(m0, p[k]);
-      p[w + k] = m1 = Extreme::Of(m1, p[w + k]);
-      p[2 * w + k] = m2 = Extreme::Of(m2, p[2 * w + k]);
-      p[3 * w + k] = m3 = Extreme::Of(m3, p[3 * w + k]);
+      q[k] = m0 = Extreme::Of(m0, p[k]);
+      q[w + k] = m1 = Extreme::Of(m1, p[w + k]);
+      q[2 * w + k] = m2 = Extreme::Of(m2, p[2 * w + k]);
+      q[3 * w + k] = m3 = Extreme::Of(m3, p[3 * w + k]);
     }
   }
   for (; b < size; b += w) {
     const size_t end = std::min(size, b + w);
-    for (size_t k = b + 1; k < end; ++k) a[k] = Extreme::Of(a[k - 1], a[k]);
+    s[b] = a[b];
+    for (size_t k = b + 1; k < end; ++k) s[k] = Extreme::Of(s[k - 1], a[k]);
   }
 }
 
@@ -106,11 +112,18 @@ void RollingExtreme(double* a, size_t n, int window, Scratch& scratch) {
     // Padded index start + j holds a[start + j - half] for half <= start + j < half + n.
     const size_t lo = std::min(chunk, half > start ? half - start : 0);
     const size_t hi = std::min(chunk, half + n > start ? half + n - start : 0);
-    std::fill(p, p + lo, Extreme::kNone);
-    if (hi > lo) std::copy(a + (start + lo - half), a + (start + hi - half), p + lo);
-    std::fill(p + std::max(lo, hi), p + chunk, Extreme::kNone);
-    BlockSuffix<Extreme>(p, scratch.suffix[c % 2].data(), chunk, w);
-    BlockPrefix<Extreme>(p, chunk, w);
+    // A chunk within the signal is scanned where it lies; one that reaches
+    // into the padding is scanned from a padded copy.
+    const double* values = p;
+    if (lo == 0 && hi == chunk) {
+      values = a + (start - half);
+    } else {
+      std::fill(p, p + lo, Extreme::kNone);
+      if (hi > lo) std::copy(a + (start + lo - half), a + (start + hi - half), p + lo);
+      std::fill(p + std::max(lo, hi), p + chunk, Extreme::kNone);
+    }
+    BlockSuffix<Extreme>(values, scratch.suffix[c % 2].data(), chunk, w);
+    BlockPrefix<Extreme>(values, p, chunk, w);
   };
   auto emit = [&](size_t c) {
     const size_t start = c * chunk;
@@ -138,39 +151,23 @@ namespace {
 
 // Given the running sums sums[k] = y[0] + .. + y[k] of y[0 .. size), writes
 // the moving averages of y over `points` (made odd) at the points first ..
-// last (exclusive) to out[0 ..], which may be sums + first or lie before it:
-// a sum is overwritten only once no later average needs it, the sums before
-// a window once overwritten are kept in a ring.
-void AverageInPlace(double* sums, size_t size, int points, size_t first, size_t last, double* out) {
+// last (exclusive) to out[0 ..], which must not overlap the sums.  Points
+// whose window lies inside the signal take a loop that vectorises.
+void MovingAverages(const double* sums, size_t size, int points, size_t first, size_t last, double* __restrict out) {
   const int n = static_cast<int>(size);
   const int half = std::min(MakeOdd(points) / 2, n);
-  const size_t ringSize = static_cast<size_t>(half) + 1;
-  std::vector<double> ring(ringSize);
-  // The sum before the window of point i, i - half - 1, went into the
-  // ring slot that point i's sum now takes.
-  size_t slot = 0;
   auto average = [&](int i) {
     const int lo = std::max(0, i - half), hi = std::min(n - 1, i + half);
-    double before = 0.0;
-    if (lo > 0) before = lo - 1 < static_cast<int>(first) ? sums[lo - 1] : ring[slot];
-    ring[slot] = sums[i];
+    const double before = lo > 0 ? sums[lo - 1] : 0.0;
     out[static_cast<size_t>(i) - first] = (sums[hi] - before) / (hi - lo + 1);
-    if (++slot == ringSize) slot = 0;
   };
-  // Points whose window lies inside and whose sum before it is in the ring
-  // take the short path.
   const int begin = static_cast<int>(first), end = static_cast<int>(last);
-  const int innerFirst = std::min(end, begin + half + 1);
+  const int innerFirst = std::clamp(half + 1, begin, end);
   const int innerLast = std::max(innerFirst, std::min(end, n - 1 - half));
   const double count = 2.0 * half + 1.0;
   int i = begin;
   for (; i < innerFirst; ++i) average(i);
-  for (; i < innerLast; ++i) {
-    const double before = ring[slot];
-    ring[slot] = sums[i];
-    out[static_cast<size_t>(i) - first] = (sums[i + half] - before) / count;
-    if (++slot == ringSize) slot = 0;
-  }
+  for (; i < innerLast; ++i) out[i - begin] = (sums[i + half] - sums[i - half - 1]) / count;
   for (; i < end; ++i) average(i);
 }
 
@@ -181,11 +178,20 @@ void RunningSums(double* y, size_t size) {
 
 }  // namespace
 
+void BoxcarSmooth(const std::vector<double>& y, int points, std::vector<double>& sums, std::vector<double>& out) {
+  if (points <= 1 || y.size() < 2) {
+    out.assign(y.begin(), y.end());
+    return;
+  }
+  sums.assign(y.begin(), y.end());
+  RunningSums(sums.data(), sums.size());
+  out.resize(y.size());
+  MovingAverages(sums.data(), sums.size(), points, 0, sums.size(), out.data());
+}
+
 std::vector<double> BoxcarSmooth(const std::vector<double>& y, int points) {
-  if (points <= 1 || y.size() < 2) return y;
-  std::vector<double> out = y;
-  RunningSums(out.data(), out.size());
-  AverageInPlace(out.data(), out.size(), points, 0, out.size(), out.data());
+  std::vector<double> sums, out;
+  BoxcarSmooth(y, points, sums, out);
   return out;
 }
 
@@ -346,9 +352,10 @@ private:
   std::vector<double> m_above;
 };
 
-// The lower envelope, or y less it.
-std::vector<double> Envelope(const std::vector<double>& y, int window, bool residual) {
-  if (y.empty()) return {};
+// The lower envelope, or y less it, into base.
+void Envelope(const std::vector<double>& y, int window, bool residual, std::vector<double>& base) {
+  base.clear();
+  if (y.empty()) return;
   window = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(window, 1)), 1, 2 * y.size() + 1));
   const size_t pad = static_cast<size_t>(window);
   // The filters work on y less its trend: a flat window under a slope loses
@@ -367,8 +374,7 @@ std::vector<double> Envelope(const std::vector<double>& y, int window, bool resi
   // cache from the first filter to the last.
   const size_t reach = 5 * half + 1;
   const size_t tile = std::max<size_t>(kTile, 4 * reach);
-  std::vector<double> base;
-  base.reserve(n);
+  base.resize(n);
   std::vector<double> buffer;
   Scratch scratch;
   for (size_t t0 = pad; t0 < pad + n; t0 += tile) {
@@ -379,30 +385,30 @@ std::vector<double> Envelope(const std::vector<double>& y, int window, bool resi
     RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
     RollingExtreme<Larger>(buffer.data(), buffer.size(), twice, scratch);
     RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
-    // Smoothed in place; only the tile's own points are kept.
-    double* own = buffer.data() + (t0 - from);
+    // Smoothed; only the tile's own points are kept.
+    double* own = base.data() + (t0 - pad);
     if (window > 1 && buffer.size() >= 2) {
       RunningSums(buffer.data(), buffer.size());
-      AverageInPlace(buffer.data(), buffer.size(), window, t0 - from, t1 - from, own);
+      MovingAverages(buffer.data(), buffer.size(), window, t0 - from, t1 - from, own);
+    } else {
+      std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(t0 - from),
+                buffer.begin() + static_cast<std::ptrdiff_t>(t1 - from), own);
     }
-    base.insert(base.end(), own, own + (t1 - t0));
     raise.Sample(own, t0 - pad, t1 - pad);
   }
   raise.Finish(base, residual);
-  return base;
 }
 
-// The coarse baseline, or y less it, a tile at a time with the window's
-// reach on either side.
-std::vector<double> Coarse(const std::vector<double>& y, int window, bool residual) {
+// The coarse baseline, or y less it, into base, a tile at a time with the
+// window's reach on either side.
+void Coarse(const std::vector<double>& y, int window, bool residual, std::vector<double>& base) {
   const size_t n = y.size();
-  if (n == 0) return {};
+  base.resize(n);
+  if (n == 0) return;
   const auto [level, slope] = Trend(y);
   RaisedBase raise(y, level, slope);
   const size_t reach = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
   const size_t tile = std::max<size_t>(kTile, 4 * reach);
-  std::vector<double> base;
-  base.reserve(n);
   std::vector<double> buffer;
   Scratch scratch;
   for (size_t t0 = 0; t0 < n; t0 += tile) {
@@ -412,19 +418,30 @@ std::vector<double> Coarse(const std::vector<double>& y, int window, bool residu
     for (size_t j = 0; j < to - from; ++j) buffer[j] = y[from + j] - raise.Trend(from + j);
     RollingExtreme<Smaller>(buffer.data(), buffer.size(), window, scratch);
     const double* own = buffer.data() + (t0 - from);
-    base.insert(base.end(), own, own + (t1 - t0));
+    std::copy(own, own + (t1 - t0), base.data() + t0);
     raise.Sample(own, t0, t1);
   }
   raise.Finish(base, residual);
-  return base;
 }
 
 }  // namespace
 
-std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) { return Envelope(y, window, false); }
+std::vector<double> LowerEnvelope(const std::vector<double>& y, int window) {
+  std::vector<double> base;
+  Envelope(y, window, false, base);
+  return base;
+}
 
-std::vector<double> AboveLowerEnvelope(const std::vector<double>& y, int window) { return Envelope(y, window, true); }
+void AboveLowerEnvelope(const std::vector<double>& y, int window, std::vector<double>& out) {
+  Envelope(y, window, true, out);
+}
 
-std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) { return Coarse(y, window, false); }
+std::vector<double> CoarseBaseline(const std::vector<double>& y, int window) {
+  std::vector<double> base;
+  Coarse(y, window, false, base);
+  return base;
+}
 
-std::vector<double> AboveCoarseBaseline(const std::vector<double>& y, int window) { return Coarse(y, window, true); }
+void AboveCoarseBaseline(const std::vector<double>& y, int window, std::vector<double>& out) {
+  Coarse(y, window, true, out);
+}

@@ -4,7 +4,8 @@
 
 #include "platform/analysis/DetectorCommon.h"
 
-std::vector<_peak_info> DetectZeph(const ChroSignal& sig, const PeakDetectionInfo& info, double noise) {
+std::vector<_peak_info> DetectZeph(const ChroSignal& sig, const PeakDetectionInfo& info, double noise,
+                                     DetectionWorkspace& work) {
   RegionSettings region;
   region.smoothPoints = std::max(info.m_nZephSmoothingPoints, 1);
   region.baselineWindow = std::max(info.m_nZephBaselineWindow, 3);
@@ -25,7 +26,7 @@ std::vector<_peak_info> DetectZeph(const ChroSignal& sig, const PeakDetectionInf
   integration.noise = noise;
   integration.noiseIsRMS = info.m_bZephNoiseIsRMS != 0;
 
-  std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration);
+  std::vector<_peak_info> peaks = FindAndIntegrate(sig, region, integration, work);
   PeakSizeLimits limits;
   limits.minHeight = region.apexThreshold * noise;
   limits.minPoints = info.m_nZephMinimumPeakWidth;

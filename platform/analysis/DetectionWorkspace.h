@@ -1,0 +1,22 @@
+// `DetectionWorkspace`: the long arrays a detection works in.  The analysis
+// keeps one between detections so that a long trace's arrays are reused
+// rather than allocated, mapped and faulted in afresh each time.  A copy
+// starts empty: a detection writes every value it reads.
+#pragma once
+
+#include <vector>
+
+#include "platform/analysis/ChroSignal.h"
+#include "platform/analysis/PeakRegionFinder.h"
+
+struct DetectionWorkspace {
+  DetectionWorkspace() = default;
+  DetectionWorkspace(const DetectionWorkspace&) {}
+  DetectionWorkspace& operator=(const DetectionWorkspace&) { return *this; }
+
+  ChroSignal signal;              // the trace's checked and cleaned points
+  DetectionSignal detection;      // the smoothed signal and its height above the envelope
+  std::vector<double> residual;   // the width estimate's height above its coarse baseline
+  std::vector<int> maxima;        // the width estimate's local maxima
+  std::vector<double> negated;    // the intensities negated, for peaks below the baseline
+};
