@@ -17,6 +17,5 @@ struct DetectionWorkspace {
   ChroSignal signal;              // the trace's checked and cleaned points
   DetectionSignal detection;      // the smoothed signal and its height above the envelope
   std::vector<double> residual;   // the width estimate's height above its coarse baseline
-  std::vector<int> maxima;        // the width estimate's local maxima
   std::vector<double> negated;    // the intensities negated, for peaks below the baseline
 };

@@ -110,18 +110,27 @@ std::vector<PeakGroup> FindPeakGroups(const DetectionSignal& signal, const Regio
   const int n = static_cast<int>(r.size());
   if (n < 3) return groups;
   const double edge = s.edgeThreshold * s.noise;
+  const double apexThreshold = s.apexThreshold * s.noise;
+  const double* v = r.data();
   for (int i = 0; i < n; ++i) {
-    if (At(r, i) <= edge) continue;
+    while (i < n && v[i] <= edge) ++i;
+    if (i == n) break;
+    const int start = i;
+    while (i + 1 < n && v[i + 1] > edge) ++i;
+    // A run whose highest point lies below the apex threshold keeps no apex
+    // (within a run every value but the first is above the edge, so only the
+    // first can be unordered, and then it is the one taken as highest).
+    const int top = HighestIn(r, start, i);
+    if (At(r, top) < apexThreshold) continue;
     PeakGroup g;
-    g.start = i;
-    while (i + 1 < n && At(r, i + 1) > edge) ++i;
+    g.start = start;
     g.end = i;
     if (s.valleys) {
       WalkApexes(r, g.start, g.end, s.valleyDepth * s.noise, g);
     } else {
-      g.apexes.push_back(HighestIn(r, g.start, g.end));
+      g.apexes.push_back(top);
     }
-    PruneApexes(g, r, s.apexThreshold * s.noise, s.minApexSeparation);
+    PruneApexes(g, r, apexThreshold, s.minApexSeparation);
     if (!g.apexes.empty()) groups.push_back(std::move(g));
   }
   for (size_t k = 0; k < groups.size(); ++k) {

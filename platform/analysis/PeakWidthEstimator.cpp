@@ -10,38 +10,51 @@ constexpr int kCandidates = 20;
 constexpr int kDefaultWidth = 10;
 constexpr double kRelativeHeight = 0.1;  // maxima lower than this part of the highest are noise
 
-// Points above zero that no point within two on either side exceeds, into maxima.
-void LocalMaxima(const std::vector<double>& r, std::vector<int>& maxima) {
+// The highest `count` local maxima of r (points above zero that no point
+// within two on either side exceeds), highest first.  They are chosen as a
+// partial sort of all the maxima in point order chooses them: a heap of the
+// first `count`, each later maximum higher than the heap's lowest taking its
+// place, so that equal heights resolve alike.  A point is tested as a maximum
+// only when it is higher than that lowest, which few points are.
+std::vector<int> HighestMaxima(const std::vector<double>& r, int count) {
   const int n = static_cast<int>(r.size());
-  auto at = [&](int i) { return r[static_cast<size_t>(i)]; };
+  const double* v = r.data();
+  auto higher = [&](int a, int b) { return v[a] > v[b]; };
   auto isMaximum = [&](int i) {
     for (int k = std::max(0, i - 2); k <= std::min(n - 1, i + 2); ++k) {
-      if (at(k) > at(i)) return false;
+      if (v[k] > v[i]) return false;
     }
-    return at(i) > 0.0;
+    return v[i] > 0.0;
   };
-  maxima.clear();
-  for (int i = 0; i < std::min(n, 2); ++i) {
-    if (isMaximum(i)) maxima.push_back(i);
-  }
-  // Written unconditionally and kept by the count, a block at a time, so
-  // that the tests do not branch.
-  constexpr int kBlock = 1024;
-  int block[kBlock];
-  for (int start = 2; start + 2 < n; start += kBlock) {
-    const int stop = std::min(n - 2, start + kBlock);
-    int kept = 0;
-    for (int i = start; i < stop; ++i) {
-      const double v = at(i);
-      block[kept] = i;
-      kept += static_cast<int>(v > 0.0) & static_cast<int>(!(at(i - 2) > v)) & static_cast<int>(!(at(i - 1) > v)) &
-              static_cast<int>(!(at(i + 1) > v)) & static_cast<int>(!(at(i + 2) > v));
+  std::vector<int> heap;
+  heap.reserve(static_cast<size_t>(count) + 1);
+  // Below a full heap every maximum enters; the heap's lowest is above zero.
+  double gate = 0.0;
+  auto offer = [&](int i) {
+    if (static_cast<int>(heap.size()) < count) {
+      heap.push_back(i);
+      if (static_cast<int>(heap.size()) == count) {
+        std::make_heap(heap.begin(), heap.end(), higher);
+        gate = v[heap.front()];
+      }
+      return;
     }
-    maxima.insert(maxima.end(), block, block + kept);
+    heap.push_back(i);
+    std::pop_heap(heap.begin(), heap.end(), higher);
+    heap.pop_back();
+    gate = v[heap.front()];
+  };
+  for (int i = 0; i < n; ++i) {
+    while (i < n && !(v[i] > gate)) ++i;
+    if (i == n) break;
+    const bool inside = i >= 2 && i + 2 < n;
+    const bool maximum = inside ? !(v[i - 2] > v[i]) && !(v[i - 1] > v[i]) && !(v[i + 1] > v[i]) && !(v[i + 2] > v[i])
+                                : isMaximum(i);
+    if (maximum) offer(i);
   }
-  for (int i = std::max(2, n - 2); i < n; ++i) {
-    if (isMaximum(i)) maxima.push_back(i);
-  }
+  if (static_cast<int>(heap.size()) < count) std::make_heap(heap.begin(), heap.end(), higher);
+  std::sort_heap(heap.begin(), heap.end(), higher);
+  return heap;
 }
 
 double HalfHeightWidth(const std::vector<double>& r, int apex) {
@@ -66,11 +79,8 @@ int EstimatePeakWidth(const std::vector<double>& y, int maxWidth, DetectionWorks
   if (n >= 5) {
     std::vector<double>& r = work.residual;
     AboveCoarseBaseline(y, std::clamp(n / 20, 15, 4001), r);
-    std::vector<int>& maxima = work.maxima;
-    LocalMaxima(r, maxima);
-    const int keep = std::min<int>(kCandidates, static_cast<int>(maxima.size()));
-    std::partial_sort(maxima.begin(), maxima.begin() + keep, maxima.end(),
-                      [&](int a, int b) { return r[static_cast<size_t>(a)] > r[static_cast<size_t>(b)]; });
+    const std::vector<int> maxima = HighestMaxima(r, kCandidates);
+    const int keep = static_cast<int>(maxima.size());
     std::vector<double> widths;
     for (int k = 0; k < keep; ++k) {
       const int apex = maxima[static_cast<size_t>(k)];

@@ -408,7 +408,8 @@ void Coarse(const std::vector<double>& y, int window, bool residual, std::vector
   const auto [level, slope] = Trend(y);
   RaisedBase raise(y, level, slope);
   const size_t reach = std::min<size_t>(static_cast<size_t>(std::max(window, 1) / 2), n - 1);
-  const size_t tile = std::max<size_t>(kTile, 4 * reach);
+  // Wide tiles keep the reach scanned twice a small part of the work.
+  const size_t tile = std::max<size_t>(kTile, 32 * reach);
   std::vector<double> buffer;
   Scratch scratch;
   for (size_t t0 = 0; t0 < n; t0 += tile) {
