@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/analysis/Median.h"
 
@@ -36,6 +38,39 @@ void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
   }
 }
 
+// Two neighbouring values, and the lane masks their comparisons give.
+using Pair = double __attribute__((vector_size(16)));
+using Mask = std::int64_t __attribute__((vector_size(16)));
+
+Pair PairAt(const double* v) {
+  Pair p;
+  std::memcpy(&p, v, sizeof p);
+  return p;
+}
+
+// Whether no value is infinite or not a number (x - x is 0 only for the others).
+bool AllFinite(const double* v, size_t n) {
+  Mask bad = {0, 0};
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const Pair p = PairAt(v + i);
+    bad |= ~(p - p == Pair{0.0, 0.0});
+  }
+  bool ok = (bad[0] | bad[1]) == 0;
+  for (; i < n; ++i) ok &= std::isfinite(v[i]);
+  return ok;
+}
+
+// Whether no value is below the one before it.
+bool Ascending(const double* v, size_t n) {
+  Mask bad = {0, 0};
+  size_t i = 1;
+  for (; i + 2 <= n; i += 2) bad |= PairAt(v + i) < PairAt(v + i - 1);
+  bool ok = (bad[0] | bad[1]) == 0;
+  for (; i < n; ++i) ok &= !(v[i] < v[i - 1]);
+  return ok;
+}
+
 }  // namespace
 
 bool ChroSignal::Load(const _vx_data_peak* points, int count) {
@@ -47,21 +82,23 @@ bool ChroSignal::Load(const _vx_data_peak* points, int count) {
     return false;
   }
   const size_t n = static_cast<size_t>(count);
-  // One pass over the points; the checks accumulate rather than branch, and
-  // the interpolation runs only when some intensity needs it.
+  // A block of points at a time: copied, then checked two values at a time
+  // while the block is in the cache.  The interpolation runs only when some
+  // intensity needs it.
   time.resize(n);
   intensity.resize(n);
-  double* __restrict t = time.data();
-  double* __restrict y = intensity.data();
+  double* t = time.data();
+  double* y = intensity.data();
+  constexpr size_t kBlock = 2048;
   bool ordered = true, finite = true;
-  double previous = points[0].position;
-  for (size_t i = 0; i < n; ++i) {
-    const double ti = points[i].position, yi = points[i].intensity;
-    t[i] = ti;
-    y[i] = yi;
-    ordered &= std::isfinite(ti) & !(ti < previous);
-    finite &= std::isfinite(yi);
-    previous = ti;
+  for (size_t b = 0; b < n; b += kBlock) {
+    const size_t e = std::min(n, b + kBlock);
+    for (size_t i = b; i < e; ++i) {
+      t[i] = points[i].position;
+      y[i] = points[i].intensity;
+    }
+    ordered &= AllFinite(t + b, e - b) && (b == 0 || !(t[b] < t[b - 1])) && Ascending(t + b, e - b);
+    finite &= AllFinite(y + b, e - b);
   }
   if (!ordered) {
     time.clear();

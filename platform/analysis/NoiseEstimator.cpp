@@ -22,10 +22,11 @@ struct PieceShape {
 };
 
 // Noise about its least-squares line of each of kPieces consecutive pieces
-// from v, into out.  The pieces are worked side by side so that their chains
-// of sums overlap; each piece's sums run in its own point order.
-template <int kPieces>
-void PieceNoises(const double* v, const PieceShape& shape, bool rms, double* out) {
+// from v, into out: the RMS of the residuals (kRms) or their range.  The
+// pieces are worked side by side so that their chains of sums overlap; each
+// piece's sums run in its own point order.
+template <int kPieces, bool kRms>
+void PieceNoises(const double* v, const PieceShape& shape, double* out) {
   const int count = static_cast<int>(shape.offsets.size());
   const double* dx = shape.offsets.data();
   double ym[kPieces] = {}, sxy[kPieces] = {}, slope[kPieces], sum2[kPieces] = {}, lo[kPieces], hi[kPieces];
@@ -43,12 +44,25 @@ void PieceNoises(const double* v, const PieceShape& shape, bool rms, double* out
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < kPieces; ++k) {
       const double r = v[k * count + i] - (ym[k] + slope[k] * dx[i]);
-      sum2[k] += r * r;
-      lo[k] = std::min(lo[k], r);
-      hi[k] = std::max(hi[k], r);
+      if constexpr (kRms) {
+        sum2[k] += r * r;
+      } else {
+        lo[k] = std::min(lo[k], r);
+        hi[k] = std::max(hi[k], r);
+      }
     }
   }
-  for (int k = 0; k < kPieces; ++k) out[k] = rms ? std::sqrt(sum2[k] / (count - 2)) : hi[k] - lo[k];
+  for (int k = 0; k < kPieces; ++k) out[k] = kRms ? std::sqrt(sum2[k] / (count - 2)) : hi[k] - lo[k];
+}
+
+// The noise of each of `count` pieces of `window` points from v, into out.
+template <bool kRms>
+void AllPieceNoises(const double* v, int count, const PieceShape& shape, double* out) {
+  constexpr int kSideBySide = 4;
+  const std::ptrdiff_t window = static_cast<std::ptrdiff_t>(shape.offsets.size());
+  int k = 0;
+  for (; k + kSideBySide <= count; k += kSideBySide) PieceNoises<kSideBySide, kRms>(v + k * window, shape, out + k);
+  for (; k < count; ++k) PieceNoises<1, kRms>(v + k * window, shape, out + k);
 }
 
 }  // namespace
@@ -60,22 +74,21 @@ double EstimateNoise(const std::vector<double>& y, int first, int last, const No
   if (length < 3) return -1.0;
   const int window = std::min(std::max(settings.window, 5), length);
   const PieceShape shape(window);
-  constexpr int kSideBySide = 4;
   const int count = length / window;
   std::vector<double> pieces(static_cast<size_t>(count));
   const double* v = y.data() + first;
-  int k = 0;
-  for (; k + kSideBySide <= count; k += kSideBySide) {
-    PieceNoises<kSideBySide>(v + static_cast<std::ptrdiff_t>(k) * window, shape, settings.rms, pieces.data() + k);
+  if (settings.rms) {
+    AllPieceNoises<true>(v, count, shape, pieces.data());
+  } else {
+    AllPieceNoises<false>(v, count, shape, pieces.data());
   }
-  for (; k < count; ++k) PieceNoises<1>(v + static_cast<std::ptrdiff_t>(k) * window, shape, settings.rms, pieces.data() + k);
   std::vector<double> sorted = pieces;
   const double median = MedianInPlace(sorted);
   if (settings.rejection <= 0.0 || median <= 0.0) return median;
   std::vector<double> kept;
   kept.reserve(pieces.size());
-  for (double v : pieces) {
-    if (v <= settings.rejection * median) kept.push_back(v);
+  for (double piece : pieces) {
+    if (piece <= settings.rejection * median) kept.push_back(piece);
   }
   return MedianInPlace(kept);
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "platform/analysis/CGenericAnalysis.h"
+#include "platform/analysis/Median.h"
 #include "platform/analysis/NoiseEstimator.h"
+#include "platform/analysis/PeakWidthEstimator.h"
+#include "platform/analysis/SignalFilters.h"
 #include "support/SyntheticChromatogram.h"
 
 namespace {
@@ -163,10 +169,14 @@ TEST(PeakDetection, BadInputGivesNoPeaks) {
     s.baseline = {v};
     return synthetic::Make(s);
   };
-  auto descending = flat(50, 1.0);
-  descending[20].position = 0.0;
-  auto nanTime = flat(50, 1.0);
-  nanTime[10].position = nan;
+  // One bad time at point `at` of n: the times are checked two at a time
+  // within blocks of 2048 points, so the cases sit on either lane, at a
+  // block's first point and at the last point.
+  auto badTime = [&](int n, int at, double t) {
+    auto pts = flat(n, 1.0);
+    pts[static_cast<size_t>(at)].position = t;
+    return pts;
+  };
   struct Case {
     const char* what;
     std::vector<_vx_data_peak> points;
@@ -176,8 +186,15 @@ TEST(PeakDetection, BadInputGivesNoPeaks) {
                         {"two points", flat(2, 5.0)},
                         {"all zero", flat(500, 0.0)},
                         {"constant", flat(500, 123.0)},
-                        {"descending times", descending},
-                        {"NaN time", nanTime}};
+                        {"descending times", badTime(50, 20, 0.0)},
+                        {"descending at an odd point", badTime(50, 21, 0.0)},
+                        {"descending at a block's start", badTime(5000, 2048, 0.0)},
+                        {"descending after a block's start", badTime(5000, 2049, 0.0)},
+                        {"descending at the last point", badTime(5001, 5000, 0.0)},
+                        {"NaN time", badTime(50, 10, nan)},
+                        {"NaN time at an odd point", badTime(51, 11, nan)},
+                        {"infinite time at the last point", badTime(4097, 4096, inf)},
+                        {"NaN first time", badTime(50, 0, nan)}};
   for (const Case& c : cases) {
     for (int algorithm = -1; algorithm <= eAutonomic; ++algorithm) {
       EXPECT_TRUE(Detect(c.points, algorithm).empty()) << c.what << " " << algorithm;
@@ -193,6 +210,90 @@ TEST(PeakDetection, BadInputGivesNoPeaks) {
     const auto peaks = Detect(pts, algorithm);
     ASSERT_EQ(peaks.size(), 3u) << Name(algorithm);
     for (const auto& p : peaks) EXPECT_TRUE(std::isfinite(p.m_dArea));
+  }
+}
+
+namespace {
+
+// The width estimate as a partial sort of every local maximum gives it.
+int WidthFromEveryMaximum(const std::vector<double>& y) {
+  const int n = static_cast<int>(y.size());
+  std::vector<double> r;
+  AboveCoarseBaseline(y, std::clamp(n / 20, 15, 4001), r);
+  std::vector<int> maxima;
+  for (int i = 0; i < n; ++i) {
+    bool top = r[static_cast<size_t>(i)] > 0.0;
+    for (int k = std::max(0, i - 2); k <= std::min(n - 1, i + 2); ++k) top &= !(r[static_cast<size_t>(k)] > r[static_cast<size_t>(i)]);
+    if (top) maxima.push_back(i);
+  }
+  const size_t keep = std::min<size_t>(20, maxima.size());
+  std::partial_sort(maxima.begin(), maxima.begin() + static_cast<std::ptrdiff_t>(keep), maxima.end(),
+                    [&](int a, int b) { return r[static_cast<size_t>(a)] > r[static_cast<size_t>(b)]; });
+  std::vector<double> widths;
+  for (size_t k = 0; k < keep; ++k) {
+    const int apex = maxima[k];
+    const double height = r[static_cast<size_t>(apex)];
+    if (height < 0.1 * r[static_cast<size_t>(maxima.front())]) break;
+    int lo = apex, hi = apex;
+    while (lo > 0 && r[static_cast<size_t>(lo)] > height / 2.0) --lo;
+    while (hi < n - 1 && r[static_cast<size_t>(hi)] > height / 2.0) ++hi;
+    widths.push_back(hi - lo);
+  }
+  const int width = widths.empty() ? 10 : static_cast<int>(MedianInPlace(widths) + 0.5);
+  return std::max(width, 2);
+}
+
+}  // namespace
+
+// The width estimate keeps only its candidate maxima as it scans; it picks
+// them as the partial sort of all of them does, equal heights included: many
+// peaks of one height and three widths, and whole-number noise.
+TEST(PeakDetection, WidthEstimatePicksItsMaximaAsASortOfAllOfThem) {
+  std::vector<double> equalPeaks(30000, 100.0);
+  for (int k = 0; k < 40; ++k) {
+    const int apex = 400 + 700 * k, halfWidth = 3 + 4 * (k % 3);
+    for (int d = -halfWidth; d <= halfWidth; ++d) equalPeaks[static_cast<size_t>(apex + d)] += 500.0 - 500.0 * std::abs(d) / (halfWidth + 1);
+  }
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<int> level(0, 6);
+  std::vector<double> wholeNoise(20000);
+  for (double& v : wholeNoise) v = level(rng);
+  std::vector<double> noisy;
+  for (const auto& p : synthetic::Make(ThreePeaks())) noisy.push_back(p.intensity);
+  for (const auto* y : {&equalPeaks, &wholeNoise, &noisy}) {
+    EXPECT_EQ(EstimatePeakWidth(*y, 0), WidthFromEveryMaximum(*y));
+  }
+}
+
+// An analysis keeps its arrays from one detection to the next: used again on
+// traces longer, shorter, refused and with gaps, it gives what a fresh one gives.
+TEST(PeakDetection, AnAnalysisUsedAgainGivesWhatAFreshOneGives) {
+  ChroSpec longSpec = ThreePeaks();
+  longSpec.points = 20001;
+  longSpec.step = 0.0005;
+  auto withGaps = synthetic::Make(ThreePeaks());
+  withGaps[300].intensity = std::numeric_limits<double>::quiet_NaN();
+  auto refused = synthetic::Make(ThreePeaks());
+  refused[40].position = -1.0;
+  auto dips = synthetic::Make(ThreePeaks());
+  for (auto& p : dips) p.intensity = 2000.0 - p.intensity;
+  const std::vector<std::vector<_vx_data_peak>> traces = {synthetic::Make(longSpec), synthetic::Make(ThreePeaks()),
+                                                          refused, synthetic::Make(longSpec), withGaps, dips};
+  PeakDetectionInfo info;
+  info.m_bSorrelNegativePeaks = 1;
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    CGenericAnalysis reused;
+    reused.SetPeakDetectionInfo(info, _options(), CCorvidEventList());
+    for (size_t k = 0; k < traces.size(); ++k) {
+      const auto& pts = traces[k];
+      const auto again = reused.FindPeaks(pts.data(), static_cast<int>(pts.size()), algorithm);
+      const auto fresh = Detect(pts, algorithm, info);
+      ASSERT_EQ(again.size(), fresh.size()) << Name(algorithm) << " trace " << k;
+      // The records have no padding: equal bytes are equal fields.
+      for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&again[i], &fresh[i], sizeof(_peak_info)), 0) << Name(algorithm) << " trace " << k;
+      }
+    }
   }
 }
 
