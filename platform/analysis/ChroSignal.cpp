@@ -38,23 +38,24 @@ void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
   }
 }
 
-// Two neighbouring values, and the lane masks their comparisons give.
-using Pair = double __attribute__((vector_size(16)));
-using Mask = std::int64_t __attribute__((vector_size(16)));
+// Two neighbouring values as one vector value, and the lane masks their
+// comparisons give, so that the checks test two points without a branch.
+using ValuePair = double __attribute__((vector_size(16)));
+using LaneMask = std::int64_t __attribute__((vector_size(16)));
 
-Pair PairAt(const double* v) {
-  Pair p;
+ValuePair PairAt(const double* v) {
+  ValuePair p;
   std::memcpy(&p, v, sizeof p);
   return p;
 }
 
 // Whether no value is infinite or not a number (x - x is 0 only for the others).
 bool AllFinite(const double* v, size_t n) {
-  Mask bad = {0, 0};
+  LaneMask bad = {0, 0};
   size_t i = 0;
   for (; i + 2 <= n; i += 2) {
-    const Pair p = PairAt(v + i);
-    bad |= ~(p - p == Pair{0.0, 0.0});
+    const ValuePair p = PairAt(v + i);
+    bad |= ~(p - p == ValuePair{0.0, 0.0});
   }
   bool ok = (bad[0] | bad[1]) == 0;
   for (; i < n; ++i) ok &= std::isfinite(v[i]);
@@ -63,7 +64,7 @@ bool AllFinite(const double* v, size_t n) {
 
 // Whether no value is below the one before it.
 bool Ascending(const double* v, size_t n) {
-  Mask bad = {0, 0};
+  LaneMask bad = {0, 0};
   size_t i = 1;
   for (; i + 2 <= n; i += 2) bad |= PairAt(v + i) < PairAt(v + i - 1);
   bool ok = (bad[0] | bad[1]) == 0;
