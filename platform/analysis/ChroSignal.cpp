@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/analysis/Median.h"
+#include "platform/analysis/ValuePairs.h"
 
 namespace {
 
@@ -38,17 +37,6 @@ void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
   }
 }
 
-// Two neighbouring values as one vector value, and the lane masks their
-// comparisons give, so that the checks test two points without a branch.
-using ValuePair = double __attribute__((vector_size(16)));
-using LaneMask = std::int64_t __attribute__((vector_size(16)));
-
-ValuePair PairAt(const double* v) {
-  ValuePair p;
-  std::memcpy(&p, v, sizeof p);
-  return p;
-}
-
 // Whether no value is infinite or not a number (x - x is 0 only for the others).
 bool AllFinite(const double* v, size_t n) {
   LaneMask bad = {0, 0};
@@ -70,6 +58,40 @@ bool Ascending(const double* v, size_t n) {
   bool ok = (bad[0] | bad[1]) == 0;
   for (; i < n; ++i) ok &= !(v[i] < v[i - 1]);
   return ok;
+}
+
+// The first index of 0 .. n at which `holds` fails (n when it never does),
+// for a test that holds on a prefix of the indices: searched outward from
+// `near` in doubling steps, then by halving the bracket found.
+template <class Test>
+int FirstFailing(int n, int near, Test holds) {
+  near = std::clamp(near, 0, n);
+  int lo = 0, hi = n;  // the answer lies in lo .. hi
+  int step = 1;
+  if (near < n && holds(near)) {
+    lo = near + 1;
+    while (lo + step <= n && holds(lo + step - 1)) {
+      lo += step;
+      step *= 2;
+    }
+    hi = std::min(n, lo + step - 1);
+  } else {
+    hi = near;
+    while (hi - step >= 0 && !holds(hi - step)) {
+      hi -= step;
+      step *= 2;
+    }
+    lo = std::max(0, hi - step + 1);
+  }
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (holds(mid)) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
 }
 
 }  // namespace
@@ -126,9 +148,20 @@ int ChroSignal::UpperIndex(double t) const {
   return static_cast<int>(std::upper_bound(time.begin(), time.end(), t) - time.begin()) - 1;
 }
 
-double ChroSignal::IntensityAt(double t) const {
+double ChroSignal::IntensityAt(double t) const { return Interpolated(t, LowerIndex(t)); }
+
+double ChroSignal::IntensityAt(double t, int near) const { return Interpolated(t, LowerIndex(t, near)); }
+
+int ChroSignal::LowerIndex(double t, int near) const {
+  return FirstFailing(Size(), near, [&](int i) { return time[static_cast<size_t>(i)] < t; });
+}
+
+int ChroSignal::UpperIndex(double t, int near) const {
+  return FirstFailing(Size(), near + 1, [&](int i) { return !(t < time[static_cast<size_t>(i)]); }) - 1;
+}
+
+double ChroSignal::Interpolated(double t, int hi) const {
   if (time.empty()) return 0.0;
-  const int hi = LowerIndex(t);
   if (hi <= 0) return intensity.front();
   if (hi >= Size()) return intensity.back();
   const size_t h = static_cast<size_t>(hi), l = h - 1;

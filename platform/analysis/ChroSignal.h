@@ -31,9 +31,17 @@ struct ChroSignal {
   int UpperIndex(double t) const;
   // Intensity interpolated at t, clamped to the end points.
   double IntensityAt(double t) const;
+  // The same, searched outward from the point `near`: as fast as the
+  // distance to it allows, and equal to the searches above.
+  int LowerIndex(double t, int near) const;
+  int UpperIndex(double t, int near) const;
+  double IntensityAt(double t, int near) const;
   // Points spanning `seconds` (at least 1).
   int PointsIn(double seconds) const;
 
 private:
+  // The intensity at t given the first point at or after it.
+  double Interpolated(double t, int hi) const;
+
   const _vx_data_peak* m_points = nullptr;  // not owned
 };

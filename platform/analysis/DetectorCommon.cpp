@@ -37,8 +37,12 @@ void DropSmallPeaks(const ChroSignal& sig, const PeakSizeLimits& limits, std::ve
   double highest = 0.0;
   for (const _peak_info& p : peaks) highest = std::max(highest, std::fabs(p.m_dApexHeight));
   const double minHeight = std::max(highest * limits.percentOfHighest / 100.0, limits.minHeight);
+  // The peaks run in time order: each search starts where the last ended.
+  int nearStart = 0, nearEnd = 0;
   std::erase_if(peaks, [&](const _peak_info& p) {
-    const int points = sig.UpperIndex(p.m_dEndTime) - sig.LowerIndex(p.m_dStartTime) + 1;
+    nearStart = sig.LowerIndex(p.m_dStartTime, nearStart);
+    nearEnd = sig.UpperIndex(p.m_dEndTime, nearEnd);
+    const int points = nearEnd - nearStart + 1;
     return points < limits.minPoints || p.m_dEndTime - p.m_dStartTime < limits.minWidth ||
            std::fabs(p.m_dArea) < limits.minArea || std::fabs(p.m_dApexHeight) < minHeight;
   });

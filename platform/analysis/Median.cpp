@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/analysis/ValuePairs.h"
+
 namespace {
 
 // Below this many values a plain selection is as fast as the sampled one.
@@ -13,6 +15,34 @@ double Direct(std::vector<double>& values) {
   auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
   std::nth_element(values.begin(), mid, values.end());
   return *mid;
+}
+
+struct Counts {
+  size_t below = 0, within = 0, unordered = 0;
+};
+
+// Values below lo, within [lo, hi], and not numbers; two at a time, each
+// mask subtracted from its count.
+Counts Count(const double* v, size_t n, double lo, double hi) {
+  const ValuePair low = {lo, lo}, high = {hi, hi};
+  LaneMask below = {0, 0}, within = {0, 0}, unordered = {0, 0};
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const ValuePair p = PairAt(v + i);
+    below -= p < low;
+    within -= (p >= low) & (p <= high);
+    unordered -= p != p;
+  }
+  Counts c;
+  c.below = static_cast<size_t>(below[0] + below[1]);
+  c.within = static_cast<size_t>(within[0] + within[1]);
+  c.unordered = static_cast<size_t>(unordered[0] + unordered[1]);
+  for (; i < n; ++i) {
+    c.below += static_cast<size_t>(v[i] < lo);
+    c.within += static_cast<size_t>(v[i] >= lo) & static_cast<size_t>(v[i] <= hi);
+    c.unordered += static_cast<size_t>(v[i] != v[i]);
+  }
+  return c;
 }
 
 }  // namespace
@@ -38,22 +68,18 @@ double MedianInPlace(std::vector<double>& values) {
   std::nth_element(sample.begin(), low, sample.end());
   std::nth_element(low + 1, high, sample.end());
   const double lo = *low, hi = *high;
-  // Counted first (no stores: the loop vectorises), gathered only when the
-  // bracket holds the median.
-  size_t below = 0, within = 0, unordered = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const double v = values[i];
-    below += static_cast<size_t>(v < lo);
-    within += static_cast<size_t>(v >= lo) & static_cast<size_t>(v <= hi);
-    unordered += static_cast<size_t>(v != v);
-  }
-  const size_t rank = n / 2;
-  if (unordered > 0 || rank < below || rank >= below + within) return Direct(values);
-  std::vector<double> inside;
-  inside.reserve(within);
+  // Counted first, gathered only when the bracket holds the median.
+  const Counts counts = Count(values.data(), n, lo, hi);
+  const size_t rank = n / 2, below = counts.below, within = counts.within;
+  if (counts.unordered > 0 || rank < below || rank >= below + within) return Direct(values);
+  // Each value is written and kept by the count, so that nothing branches.
+  std::vector<double> inside(within + 1);
+  size_t kept = 0;
   for (const double v : values) {
-    if (v >= lo && v <= hi) inside.push_back(v);
+    inside[kept] = v;
+    kept += static_cast<size_t>(v >= lo) & static_cast<size_t>(v <= hi);
   }
+  inside.pop_back();
   auto mid = inside.begin() + static_cast<std::ptrdiff_t>(rank - below);
   std::nth_element(inside.begin(), mid, inside.end());
   return *mid;

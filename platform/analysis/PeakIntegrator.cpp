@@ -22,17 +22,18 @@ double EdgeBase(const ChroSignal& sig, int edge, int step, int count) {
   return sum / used;
 }
 
-// Exact area of the piecewise-linear curve minus the line over [t0, t1].
-double AreaAbove(const ChroSignal& sig, const Line& line, double t0, double t1) {
+// Exact area of the piecewise-linear curve minus the line over [t0, t1],
+// which lie near the points near0 and near1.
+double AreaAbove(const ChroSignal& sig, const Line& line, double t0, double t1, int near0, int near1) {
   double area = 0.0;
-  double tPrev = t0, dPrev = sig.IntensityAt(t0) - line.At(t0);
-  for (int i = sig.UpperIndex(t0) + 1; i < sig.Size() && T(sig, i) < t1; ++i) {
+  double tPrev = t0, dPrev = sig.IntensityAt(t0, near0) - line.At(t0);
+  for (int i = sig.UpperIndex(t0, near0) + 1; i < sig.Size() && T(sig, i) < t1; ++i) {
     const double d = Y(sig, i) - line.At(T(sig, i));
     area += 0.5 * (d + dPrev) * (T(sig, i) - tPrev);
     tPrev = T(sig, i);
     dPrev = d;
   }
-  const double dEnd = sig.IntensityAt(t1) - line.At(t1);
+  const double dEnd = sig.IntensityAt(t1, near1) - line.At(t1);
   return area + 0.5 * (dEnd + dPrev) * (t1 - tPrev);
 }
 
@@ -55,7 +56,7 @@ double Crossing(const ChroSignal& sig, const Line& line, double sign, int apex, 
 }
 
 int IndexAtOrBefore(const ChroSignal& sig, double t, int lo, int hi) {
-  return std::clamp(sig.UpperIndex(t), lo, hi);
+  return std::clamp(sig.UpperIndex(t, lo), lo, hi);
 }
 
 // Fills the apex, the base-peak mass, the scans, the widths and the noise.
@@ -87,7 +88,7 @@ void FillRecord(const ChroSignal& sig, const Line& line, int s, int apex, int e,
   p.m_dEndTime = T(sig, e);
   p.m_dEndBase = line.At(p.m_dEndTime);
   p.m_dEndHeight = Y(sig, e) - p.m_dEndBase;
-  p.m_dArea = AreaAbove(sig, line, p.m_dStartTime, p.m_dEndTime);
+  p.m_dArea = AreaAbove(sig, line, p.m_dStartTime, p.m_dEndTime, s, e);
   FillApex(sig, line, s, apex, e, set, p);
 }
 
@@ -111,7 +112,7 @@ bool Constrain(const ChroSignal& sig, const Line& line, double sign, int apex, i
   const double height = sign * (Y(sig, apex) - line.At(T(sig, apex)));
   const double front = Crossing(sig, line, sign, apex, -1, s, height * set.constrainPercent / 100.0);
   const double tailLimit = T(sig, apex) + set.tailingFactor * (T(sig, apex) - front);
-  const int newS = std::clamp(sig.LowerIndex(front), s, apex);
+  const int newS = std::clamp(sig.LowerIndex(front, s), s, apex);
   const int newE = std::max(IndexAtOrBefore(sig, tailLimit, apex, e), apex);
   const bool moved = newS != s || newE != e;
   s = newS;
@@ -161,7 +162,7 @@ bool IntegrateBetween(const ChroSignal& sig, const IntegrationSettings& set, _pe
   if (s > e) return false;
   const Line line{t0, p.m_dStartBase, t1, p.m_dEndBase};
   const int apex = ApexBetween(sig, sig.intensity, line, 1.0, s, e);
-  p.m_dArea = AreaAbove(sig, line, std::max(t0, T(sig, 0)), std::min(t1, T(sig, sig.Size() - 1)));
+  p.m_dArea = AreaAbove(sig, line, std::max(t0, T(sig, 0)), std::min(t1, T(sig, sig.Size() - 1)), s, e);
   IntegrationSettings positive = set;
   positive.negative = false;
   FillApex(sig, line, s, apex, e, positive, p);
