@@ -171,9 +171,10 @@ void MovingAverages(const double* sums, size_t size, int points, size_t first, s
   for (; i < end; ++i) average(i);
 }
 
-void RunningSums(double* y, size_t size) {
+// sums[k] = y[0] + .. + y[k]; sums may be y.
+void RunningSums(const double* y, size_t size, double* sums) {
   double sum = 0.0;
-  for (size_t i = 0; i < size; ++i) y[i] = sum = sum + y[i];
+  for (size_t i = 0; i < size; ++i) sums[i] = sum = sum + y[i];
 }
 
 }  // namespace
@@ -183,8 +184,8 @@ void BoxcarSmooth(const std::vector<double>& y, int points, std::vector<double>&
     out.assign(y.begin(), y.end());
     return;
   }
-  sums.assign(y.begin(), y.end());
-  RunningSums(sums.data(), sums.size());
+  sums.resize(y.size());
+  RunningSums(y.data(), y.size(), sums.data());
   out.resize(y.size());
   MovingAverages(sums.data(), sums.size(), points, 0, sums.size(), out.data());
 }
@@ -388,7 +389,7 @@ void Envelope(const std::vector<double>& y, int window, bool residual, std::vect
     // Smoothed; only the tile's own points are kept.
     double* own = base.data() + (t0 - pad);
     if (window > 1 && buffer.size() >= 2) {
-      RunningSums(buffer.data(), buffer.size());
+      RunningSums(buffer.data(), buffer.size(), buffer.data());
       MovingAverages(buffer.data(), buffer.size(), window, t0 - from, t1 - from, own);
     } else {
       std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(t0 - from),
