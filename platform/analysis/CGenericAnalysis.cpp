@@ -15,6 +15,28 @@
 namespace {
 constexpr int kDeviceAnalog = 1, kDeviceAD = 2, kDeviceUV = 4;
 constexpr double kCorvidThreshold = 3.0;
+// The longest trace whose arrays stay on the thread after its detection.
+constexpr size_t kKeptPoints = 2000000;
+
+// The thread's work space for one call; given back afterwards when it has
+// grown past what is worth keeping.
+class ThreadWorkspace {
+public:
+  ThreadWorkspace() : m_work(Kept()) {}
+  ~ThreadWorkspace() {
+    if (m_work.signal.time.capacity() > kKeptPoints) m_work = DetectionWorkspace();
+  }
+  ThreadWorkspace(const ThreadWorkspace&) = delete;
+  ThreadWorkspace& operator=(const ThreadWorkspace&) = delete;
+  DetectionWorkspace& operator*() { return m_work; }
+
+private:
+  static DetectionWorkspace& Kept() {
+    thread_local DetectionWorkspace work;
+    return work;
+  }
+  DetectionWorkspace& m_work;
+};
 }  // namespace
 
 void CGenericAnalysis::SetPeakDetectionInfo(const PeakDetectionInfo& info, const _options& options,
@@ -71,16 +93,18 @@ void CGenericAnalysis::MeasureNoise(const ChroSignal& sig, int algorithm) {
 std::vector<_peak_info> CGenericAnalysis::FindPeaks(const _vx_data_peak* points, int count, int algorithm) {
   m_dNoise = -1.0;
   m_bRegionMeasured = false;
-  ChroSignal& sig = m_work.signal;
+  ThreadWorkspace scope;
+  DetectionWorkspace& work = *scope;
+  ChroSignal& sig = work.signal;
   if (!sig.Load(points, count) || sig.Size() < 3) return {};
   const int resolved = ResolveAlgorithm(algorithm);
   MeasureNoise(sig, resolved);
   std::vector<_peak_info> peaks;
   switch (resolved) {
-    case eCascade: peaks = DetectCascade(sig, m_info, m_dNoise, m_work); break;
-    case eZEPH: peaks = DetectZeph(sig, m_info, m_dNoise, m_work); break;
+    case eCascade: peaks = DetectCascade(sig, m_info, m_dNoise, work); break;
+    case eZEPH: peaks = DetectZeph(sig, m_info, m_dNoise, work); break;
     case eSorrel: peaks = DetectSorrel(sig, m_info, m_events, m_dNoise); break;
-    default: peaks = DetectAutonomic(sig, m_info, m_dNoise, m_work); break;
+    default: peaks = DetectAutonomic(sig, m_info, m_dNoise, work); break;
   }
   SelectPeaks(m_options, m_dNoise, peaks);
   return peaks;
@@ -89,7 +113,8 @@ std::vector<_peak_info> CGenericAnalysis::FindPeaks(const _vx_data_peak* points,
 bool CGenericAnalysis::IntegratePeak(const _vx_data_peak* points, int count, _peak_info& peak, int basesFromData) {
   m_dNoise = -1.0;
   m_bRegionMeasured = false;
-  ChroSignal& sig = m_work.signal;
+  ThreadWorkspace scope;
+  ChroSignal& sig = (*scope).signal;
   if (!sig.Load(points, count)) return false;
   const int algorithm = ResolveAlgorithm(m_info.m_nAlgorithm);
   MeasureNoise(sig, algorithm);
@@ -108,10 +133,11 @@ bool CGenericAnalysis::IntegratePeak(const _vx_data_peak* points, int count, _pe
 }
 
 int CGenericAnalysis::AutoDetectCorvidInitialValues(const _vx_data_peak* points, int count) {
-  ChroSignal& sig = m_work.signal;
+  ThreadWorkspace scope;
+  ChroSignal& sig = (*scope).signal;
   if (!sig.Load(points, count) || sig.Size() < 3) return 0;
   MeasureNoise(sig, eSorrel);
-  const int widthPoints = EstimatePeakWidth(sig.intensity, sig.Size() / 4, m_work);
+  const int widthPoints = EstimatePeakWidth(sig.intensity, sig.Size() / 4, *scope);
   const double width = widthPoints * sig.SamplingInterval();
   const double t0 = sig.time.front();
   m_events.RemoveAll();

@@ -10,15 +10,15 @@
 // device's minimum), the algorithm finds and integrates the peaks, and the
 // options select among them.  Bad input (no points, times not finite or not
 // ascending) gives no peaks and no noise.  The long arrays of a detection are
-// kept for the next one, so that detecting again on a trace of like length
-// allocates nothing large.
+// kept on its thread for the next one, so that detecting again on a trace of
+// like length allocates nothing large; those of a trace longer than two
+// million points are given back.
 #pragma once
 
 #include <vector>
 
 #include "platform/analysis/CCorvidEventList.h"
 #include "platform/analysis/ChroSignal.h"
-#include "platform/analysis/DetectionWorkspace.h"
 #include "platform/analysis/Options.h"
 #include "platform/analysis/PeakDetectionInfo.h"
 #include "platform/analysis/PeakInfo.h"
@@ -74,7 +74,4 @@ private:
   bool m_bRegionMeasured = false;
   double m_dRegionHigh = 0.0;
   double m_dRegionLow = 0.0;
-  // The arrays of the last detection, reused by the next (a copy of the
-  // analysis starts without them).
-  DetectionWorkspace m_work;
 };

@@ -1,7 +1,7 @@
-// `DetectionWorkspace`: the long arrays a detection works in.  The analysis
-// keeps one between detections so that a long trace's arrays are reused
-// rather than allocated, mapped and faulted in afresh each time.  A copy
-// starts empty: a detection writes every value it reads.
+// `DetectionWorkspace`: the long arrays a detection works in.  Kept from one
+// detection to the next (CGenericAnalysis keeps one a thread), so that a long
+// trace's arrays are reused rather than allocated, mapped and faulted in
+// afresh each time; a detection writes every value it reads.
 #pragma once
 
 #include <vector>
@@ -10,10 +10,6 @@
 #include "platform/analysis/PeakRegionFinder.h"
 
 struct DetectionWorkspace {
-  DetectionWorkspace() = default;
-  DetectionWorkspace(const DetectionWorkspace&) {}
-  DetectionWorkspace& operator=(const DetectionWorkspace&) { return *this; }
-
   ChroSignal signal;              // the trace's checked and cleaned points
   DetectionSignal detection;      // the smoothed signal and its height above the envelope
   std::vector<double> residual;   // the width estimate's height above its coarse baseline

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "platform/analysis/CGenericAnalysis.h"
@@ -265,9 +266,10 @@ TEST(PeakDetection, WidthEstimatePicksItsMaximaAsASortOfAllOfThem) {
   }
 }
 
-// An analysis keeps its arrays from one detection to the next: used again on
-// traces longer, shorter, refused and with gaps, it gives what a fresh one gives.
-TEST(PeakDetection, AnAnalysisUsedAgainGivesWhatAFreshOneGives) {
+// Detection keeps its arrays on the thread from one trace to the next: on
+// traces longer, shorter, refused and with gaps, one after the other, it
+// gives what a detection on a new thread gives.
+TEST(PeakDetection, DetectionAfterOthersGivesWhatAFreshOneGives) {
   ChroSpec longSpec = ThreePeaks();
   longSpec.points = 20001;
   longSpec.step = 0.0005;
@@ -287,7 +289,8 @@ TEST(PeakDetection, AnAnalysisUsedAgainGivesWhatAFreshOneGives) {
     for (size_t k = 0; k < traces.size(); ++k) {
       const auto& pts = traces[k];
       const auto again = reused.FindPeaks(pts.data(), static_cast<int>(pts.size()), algorithm);
-      const auto fresh = Detect(pts, algorithm, info);
+      std::vector<_peak_info> fresh;
+      std::thread([&] { fresh = Detect(pts, algorithm, info); }).join();
       ASSERT_EQ(again.size(), fresh.size()) << Name(algorithm) << " trace " << k;
       // The records have no padding: equal bytes are equal fields.
       for (size_t i = 0; i < again.size(); ++i) {
