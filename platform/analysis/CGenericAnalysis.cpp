@@ -24,7 +24,7 @@ class ThreadWorkspace {
 public:
   ThreadWorkspace() : m_work(Kept()) {}
   ~ThreadWorkspace() {
-    if (m_work.signal.time.capacity() > kKeptPoints) m_work = DetectionWorkspace();
+    if (m_work.signal.intensity.capacity() > kKeptPoints) m_work = DetectionWorkspace();
   }
   ThreadWorkspace(const ThreadWorkspace&) = delete;
   ThreadWorkspace& operator=(const ThreadWorkspace&) = delete;
@@ -139,7 +139,7 @@ int CGenericAnalysis::AutoDetectCorvidInitialValues(const _vx_data_peak* points,
   MeasureNoise(sig, eSorrel);
   const int widthPoints = EstimatePeakWidth(sig.intensity, sig.Size() / 4, *scope);
   const double width = widthPoints * sig.SamplingInterval();
-  const double t0 = sig.time.front();
+  const double t0 = sig.TimeAt(0);
   m_events.RemoveAll();
   m_events.Add({eCorvidThreshold, 1, t0, kCorvidThreshold, 0.0});
   m_events.Add({eCorvidPeakWidth, 1, t0, width, 0.0});

@@ -10,7 +10,8 @@ namespace {
 
 // Replaces each non-finite value by the straight line between its finite
 // neighbours, or by the one neighbour there is, or by 0.
-void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
+void FillNonFinite(const _vx_data_peak* points, std::vector<double>& y) {
+  auto t = [&](int i) { return points[i].position; };
   const int n = static_cast<int>(y.size());
   int prev = -1;
   for (int i = 0; i < n; ++i) {
@@ -23,8 +24,8 @@ void FillNonFinite(const std::vector<double>& t, std::vector<double>& y) {
     for (int k = i; k < next; ++k) {
       double v = 0.0;
       if (prev >= 0 && next < n) {
-        const double t0 = t[static_cast<size_t>(prev)], t1 = t[static_cast<size_t>(next)];
-        const double f = t1 > t0 ? (t[static_cast<size_t>(k)] - t0) / (t1 - t0) : 0.0;
+        const double t0 = t(prev), t1 = t(next);
+        const double f = t1 > t0 ? (t(k) - t0) / (t1 - t0) : 0.0;
         v = y[static_cast<size_t>(prev)] + f * (y[static_cast<size_t>(next)] - y[static_cast<size_t>(prev)]);
       } else if (prev >= 0) {
         v = y[static_cast<size_t>(prev)];
@@ -60,6 +61,21 @@ bool Ascending(const double* v, size_t n) {
   return ok;
 }
 
+// The first index of lo .. hi at which `holds` fails (hi when it never
+// does), for a test that holds on a prefix of the indices.
+template <class Test>
+int Bisect(int lo, int hi, Test holds) {
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (holds(mid)) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
 // The first index of 0 .. n at which `holds` fails (n when it never does),
 // for a test that holds on a prefix of the indices: searched outward from
 // `near` in doubling steps, then by halving the bracket found.
@@ -83,90 +99,79 @@ int FirstFailing(int n, int near, Test holds) {
     }
     lo = std::max(0, hi - step + 1);
   }
-  while (lo < hi) {
-    const int mid = lo + (hi - lo) / 2;
-    if (holds(mid)) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return lo;
+  return Bisect(lo, hi, holds);
 }
 
 }  // namespace
 
 bool ChroSignal::Load(const _vx_data_peak* points, int count) {
-  // The arrays keep their storage from one load to the next.
+  // The array keeps its storage from one load to the next.
   m_points = nullptr;
   if (!points || count <= 0) {
-    time.clear();
     intensity.clear();
     return false;
   }
   const size_t n = static_cast<size_t>(count);
-  // A block of points at a time: copied, then checked two values at a time
-  // while the block is in the cache.  The interpolation runs only when some
-  // intensity needs it.
-  time.resize(n);
+  // A block of points at a time: the intensities copied and the times
+  // gathered beside them, then both checked two values at a time while the
+  // block is in the cache.  The interpolation runs only when some intensity
+  // needs it.
   intensity.resize(n);
-  double* t = time.data();
   double* y = intensity.data();
   constexpr size_t kBlock = 2048;
+  double t[kBlock + 1];
   bool ordered = true, finite = true;
   for (size_t b = 0; b < n; b += kBlock) {
     const size_t e = std::min(n, b + kBlock);
+    // t[0] is the time before the block (the block's first at the start).
+    t[0] = points[b > 0 ? b - 1 : 0].position;
     for (size_t i = b; i < e; ++i) {
-      t[i] = points[i].position;
+      t[i - b + 1] = points[i].position;
       y[i] = points[i].intensity;
     }
-    ordered &= AllFinite(t + b, e - b) && (b == 0 || !(t[b] < t[b - 1])) && Ascending(t + b, e - b);
+    ordered &= AllFinite(t + 1, e - b) && Ascending(t, e - b + 1);
     finite &= AllFinite(y + b, e - b);
   }
   if (!ordered) {
-    time.clear();
     intensity.clear();
     return false;
   }
-  if (!finite) FillNonFinite(time, intensity);
+  if (!finite) FillNonFinite(points, intensity);
   m_points = points;
   return true;
 }
 
 double ChroSignal::SamplingInterval() const {
-  if (time.size() < 2) return 0.0;
-  std::vector<double> d(time.size() - 1);
-  for (size_t i = 1; i < time.size(); ++i) d[i - 1] = time[i] - time[i - 1];
+  const int n = Size();
+  if (n < 2) return 0.0;
+  std::vector<double> d(static_cast<size_t>(n - 1));
+  for (int i = 1; i < n; ++i) d[static_cast<size_t>(i - 1)] = TimeAt(i) - TimeAt(i - 1);
   return MedianInPlace(d);
 }
 
-int ChroSignal::LowerIndex(double t) const {
-  return static_cast<int>(std::lower_bound(time.begin(), time.end(), t) - time.begin());
-}
+int ChroSignal::LowerIndex(double t) const { return Bisect(0, Size(), [&](int i) { return TimeAt(i) < t; }); }
 
-int ChroSignal::UpperIndex(double t) const {
-  return static_cast<int>(std::upper_bound(time.begin(), time.end(), t) - time.begin()) - 1;
-}
+int ChroSignal::UpperIndex(double t) const { return Bisect(0, Size(), [&](int i) { return !(t < TimeAt(i)); }) - 1; }
 
 double ChroSignal::IntensityAt(double t) const { return Interpolated(t, LowerIndex(t)); }
 
 double ChroSignal::IntensityAt(double t, int near) const { return Interpolated(t, LowerIndex(t, near)); }
 
 int ChroSignal::LowerIndex(double t, int near) const {
-  return FirstFailing(Size(), near, [&](int i) { return time[static_cast<size_t>(i)] < t; });
+  return FirstFailing(Size(), near, [&](int i) { return TimeAt(i) < t; });
 }
 
 int ChroSignal::UpperIndex(double t, int near) const {
-  return FirstFailing(Size(), near + 1, [&](int i) { return !(t < time[static_cast<size_t>(i)]); }) - 1;
+  return FirstFailing(Size(), near + 1, [&](int i) { return !(t < TimeAt(i)); }) - 1;
 }
 
 double ChroSignal::Interpolated(double t, int hi) const {
-  if (time.empty()) return 0.0;
+  if (intensity.empty()) return 0.0;
   if (hi <= 0) return intensity.front();
   if (hi >= Size()) return intensity.back();
   const size_t h = static_cast<size_t>(hi), l = h - 1;
-  const double span = time[h] - time[l];
-  const double f = span > 0.0 ? (t - time[l]) / span : 0.0;
+  const double span = TimeAt(hi) - TimeAt(hi - 1);
+  const double f = span > 0.0 ? (t - TimeAt(hi - 1)) / span : 0.0;
   return intensity[l] + f * (intensity[h] - intensity[l]);
 }
 

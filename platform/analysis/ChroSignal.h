@@ -1,8 +1,8 @@
-// `ChroSignal`: the points of a chromatogram as plain arrays, checked and
-// cleaned for the detectors: times must be finite and ascending; intensities
-// that are NaN or infinite are replaced by interpolation between their finite
-// neighbours (0 when there are none).  The scan number and base-peak mass of
-// a point are read from the points the signal was loaded from, which must
+// `ChroSignal`: the points of a chromatogram checked and cleaned for the
+// detectors: times must be finite and ascending; intensities that are NaN or
+// infinite are replaced by interpolation between their finite neighbours (0
+// when there are none) in a plain array.  Times, scan numbers and base-peak
+// masses are read from the points the signal was loaded from, which must
 // outlive it.
 #pragma once
 
@@ -11,18 +11,18 @@
 #include "platform/rawfile/PeakRecords.h"
 
 struct ChroSignal {
-  std::vector<double> time;       // minutes, ascending
   std::vector<double> intensity;  // cleaned
 
   // Fills the arrays from count points; false (and empty arrays) when there is
   // no point or a time is not finite or goes backwards.
   bool Load(const _vx_data_peak* points, int count);
 
-  // Scan number and base-peak mass of point i.
+  // Time (minutes, ascending), scan number and base-peak mass of point i.
+  double TimeAt(int i) const { return m_points[i].position; }
   int ScanAt(int i) const { return m_points[i].scanNumber; }
   float BasePeakAt(int i) const { return m_points[i].basePeak; }
 
-  int Size() const { return static_cast<int>(time.size()); }
+  int Size() const { return static_cast<int>(intensity.size()); }
   // Median spacing of the points in minutes (0 with fewer than two points).
   double SamplingInterval() const;
   // Index of the first point at or after t (Size() when none).

@@ -11,7 +11,7 @@ struct Line {
   double At(double t) const { return t1 > t0 ? y0 + (y1 - y0) * (t - t0) / (t1 - t0) : y0; }
 };
 
-double T(const ChroSignal& sig, int i) { return sig.time[static_cast<size_t>(i)]; }
+double T(const ChroSignal& sig, int i) { return sig.TimeAt(i); }
 double Y(const ChroSignal& sig, int i) { return sig.intensity[static_cast<size_t>(i)]; }
 
 // Mean intensity of up to `count` points from `edge` stepping by `step`.

@@ -46,13 +46,13 @@ public:
 
   // Times at which some parameter may change, the first point's time first.
   std::vector<double> ChangeTimes() const {
-    std::vector<double> times{m_sig.time.front()};
+    std::vector<double> times{m_sig.TimeAt(0)};
     for (int i = 0; i < m_events.GetSize(); ++i) {
       const CCorvidEvent* e = m_events.GetAt(i);
       times.push_back(e->m_dTime);
       if (e->m_dEndTime > e->m_dTime) times.push_back(std::nextafter(e->m_dEndTime, HUGE_VAL));
     }
-    std::erase_if(times, [&](double t) { return !(t >= m_sig.time.front()); });
+    std::erase_if(times, [&](double t) { return !(t >= m_sig.TimeAt(0)); });
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());
     return times;
@@ -110,7 +110,7 @@ std::vector<_peak_info> DetectPass(const ChroSignal& sig, const PeakDetectionInf
     const int top = *std::max_element(g.apexes.begin(), g.apexes.end(), [&](int a, int b) {
       return signal.residual[static_cast<size_t>(a)] < signal.residual[static_cast<size_t>(b)];
     });
-    if (timeline.At(sig.time[static_cast<size_t>(top)]).valleys) continue;
+    if (timeline.At(sig.TimeAt(top)).valleys) continue;
     g.apexes.assign(1, top);
     g.valleys.clear();
   }
