@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
@@ -17,7 +19,10 @@ struct Backend {
   std::function<std::unique_ptr<CDC>()> make;
 };
 
-std::string TempPdf() { return (std::filesystem::temp_directory_path() / "kstrl_cdc_test.pdf").string(); }
+// A file of this process's own, as tests run side by side.
+std::string TempPdf() {
+  return (std::filesystem::temp_directory_path() / ("kstrl_cdc_test_" + std::to_string(::getpid()) + ".pdf")).string();
+}
 
 std::unique_ptr<CDC> MakeRaster() { return std::make_unique<CRasterDC>(200, 120); }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "support/ScriptedUser.h"
 
@@ -13,9 +15,11 @@ namespace {
 
 using D = ScriptedUser::Dialog;
 
-// A file that exists for the length of a test.
+// A file that exists for the length of a test, this process's own.
 struct TemporaryFile {
-  TemporaryFile() : path(std::filesystem::temp_directory_path() / "kstrl_file_dialog_test.rawdb") {
+  TemporaryFile()
+      : path(std::filesystem::temp_directory_path() /
+             ("kstrl_file_dialog_test_" + std::to_string(::getpid()) + ".rawdb")) {
     std::ofstream(path) << "x";
   }
   ~TemporaryFile() { std::filesystem::remove(path); }

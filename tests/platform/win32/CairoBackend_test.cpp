@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "platform/afx/CMetaFileDC.h"
 
@@ -23,7 +25,10 @@ int PdfPages(const std::string& pdf) {
   return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
-std::filesystem::path Temp(const char* name) { return std::filesystem::temp_directory_path() / name; }
+// A file of this process's own, as tests run side by side.
+std::filesystem::path Temp(const char* name) {
+  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);
+}
 
 void DrawPage(CDC& dc, int page) {
   CFont font;
