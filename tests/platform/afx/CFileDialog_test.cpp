@@ -15,16 +15,18 @@ namespace {
 
 using D = ScriptedUser::Dialog;
 
-// A file that exists for the length of a test, this process's own.
+// A file that exists for the length of a test, in a folder of this
+// process's own (tests run side by side).
 struct TemporaryFile {
   TemporaryFile()
-      : path(std::filesystem::temp_directory_path() /
-             ("kstrl_file_dialog_test_" + std::to_string(::getpid()) + ".rawdb")) {
+      : folder(std::filesystem::temp_directory_path() / ("kstrl-file-dialog-" + std::to_string(::getpid()))),
+        path(folder / "kstrl_file_dialog_test.rawdb") {
+    std::filesystem::create_directories(folder);
     std::ofstream(path) << "x";
   }
-  ~TemporaryFile() { std::filesystem::remove(path); }
+  ~TemporaryFile() { std::filesystem::remove_all(folder); }
   CString Path() const { return CString(path.string().c_str()); }
-  std::filesystem::path path;
+  std::filesystem::path folder, path;
 };
 
 }  // namespace
