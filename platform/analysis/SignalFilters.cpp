@@ -355,8 +355,10 @@ private:
 
 // The lower envelope, or y less it, into base.
 void Envelope(const std::vector<double>& y, int window, bool residual, std::vector<double>& base) {
-  base.clear();
-  if (y.empty()) return;
+  if (y.empty()) {
+    base.clear();
+    return;
+  }
   window = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(window, 1)), 1, 2 * y.size() + 1));
   const size_t pad = static_cast<size_t>(window);
   // The filters work on y less its trend: a flat window under a slope loses
