@@ -8,6 +8,11 @@
 
 namespace {
 
+// The largest count a formula's element group may have, also after repeated
+// groups of one isotope are merged, so that every formula read writes a text
+// that reads back.
+constexpr long long kMaxCount = 1000000;
+
 bool HasCarbon(const std::vector<FormulaTerm>& terms) {
   return std::any_of(terms.begin(), terms.end(), [](const FormulaTerm& t) {
     return std::wstring_view(t.isotope->symbol) == L"C";
@@ -30,7 +35,7 @@ long long ReadNumber(std::wstring_view text, size_t& pos) {
   long long value = 0;
   while (pos < text.size() && std::iswdigit(text[pos])) {
     value = value * 10 + (text[pos] - L'0');
-    if (value > 1000000LL) return -1;
+    if (value > kMaxCount) return -1;
     ++pos;
   }
   return pos > start ? value : -1;
@@ -93,5 +98,5 @@ bool ParseFormulaText(std::wstring_view text, std::vector<FormulaTerm>& terms) {
     terms.push_back({isotope, static_cast<int>(count)});
   }
   SortFormulaTerms(terms);
-  return true;
+  return std::all_of(terms.begin(), terms.end(), [](const FormulaTerm& t) { return t.count <= kMaxCount; });
 }

@@ -28,6 +28,7 @@ CString FormatFormulaText(std::vector<FormulaTerm> terms);
 
 // Reads formula text back into terms in formula order. Groups may be
 // separated by blanks, dots or nothing; a missing count means 1; a bracketed
-// mass number names the isotope. False for an unknown element or isotope or
-// text that is not a formula.
+// mass number names the isotope. False for an unknown element or isotope,
+// text that is not a formula, or an isotope counted more than 1,000,000
+// times (repeated groups added up).
 bool ParseFormulaText(std::wstring_view text, std::vector<FormulaTerm>& terms);

@@ -65,8 +65,10 @@ void Ranges(const std::wstring& text, uint8_t switches) {
 void Formula(const std::wstring& text) {
   std::vector<FormulaTerm> terms;
   if (!ParseFormulaText(text, terms)) return;
+  // What the text reads as writes a text that reads as the same terms.
   std::vector<FormulaTerm> again;
   Require(ParseFormulaText(FormatFormulaText(terms).GetString(), again));
+  Require(again == terms);
 }
 
 void Dialogs(std::string_view text) {

@@ -22,13 +22,15 @@ TEST(FormulaText, ReadsAndWritesFormulaText) {
       {L"C6 H5 Br", L"C6 H5 Br1"},
       {L"C2.H6.O", L"C2 H6 O1"},
       {L"C1 C2 H0", L"C3"},
+      {L"C999999 C1", L"C1000000"},
   };
   for (const Case& c : cases) {
     std::vector<FormulaTerm> terms;
     ASSERT_TRUE(ParseFormulaText(c.text, terms)) << c.text;
     EXPECT_EQ(FormatFormulaText(terms), c.written) << c.text;
   }
-  for (const wchar_t* bad : {L"Xx2", L"[13", L"[13]", L"c6", L"[99]C1", L"C-1", L"C99999999"}) {
+  for (const wchar_t* bad : {L"Xx2", L"[13", L"[13]", L"c6", L"[99]C1", L"C-1", L"C99999999",
+                              L"C1000000 C1", L"C1000000 C102220", L"[13]C600000 [13]C400001"}) {
     std::vector<FormulaTerm> terms;
     EXPECT_FALSE(ParseFormulaText(bad, terms)) << bad;
   }
