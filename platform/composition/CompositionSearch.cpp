@@ -79,6 +79,7 @@ private:
   std::array<double, kMaxElements> m_mass{};
   std::array<double, kMaxElements> m_invMass{};
   std::array<int, kMaxElements> m_dv{};  // valence - 2
+  std::array<int, kMaxElements> m_protons{};
   std::array<int, kMaxElements> m_min{}, m_max{};
   std::array<double, kMaxElements + 1> m_sufMin{}, m_sufMax{};
   PairConstants m_pair{};
@@ -111,6 +112,7 @@ bool Search::Prepare() {
     m_mass[k] = e.isotope->mass;
     m_invMass[k] = 1.0 / e.isotope->mass;
     m_dv[k] = e.isotope->valence - 2;
+    m_protons[k] = e.isotope->atomicNumber;
     m_min[k] = e.minCount;
     m_max[k] = e.maxCount;
   }
@@ -244,18 +246,19 @@ void Search::Last(double remaining, int valence) {
 
 void Search::Offer(int twiceRdbe) {
   if (twiceRdbe < m_tLow - 1e-9 || twiceRdbe > m_tHigh + 1e-9) return;
-  // Twice the RDB equivalent has the parity of the valence sum, which for
-  // these elements is that of the protons; less the charge it gives the
-  // parity of the ion's electrons.
-  bool oddElectrons = ((twiceRdbe - m_q.charge) % 2) != 0;
-  if (m_q.rule == NitrogenRule::kEvenElectron && oddElectrons) return;
-  if (m_q.rule == NitrogenRule::kOddElectron && !oddElectrons) return;
   double composition = 0.0;
   int atoms = 0;
+  int protons = 0;  // modulo 2
   for (int k = 0; k < m_n; ++k) {
     composition += m_counts[k] * m_mass[k];
     atoms += m_counts[k];
+    protons += (m_counts[k] & 1) * (m_protons[k] & 1);
   }
+  // The nitrogen rule, stated for any element: the parity of the ion's
+  // electrons (the protons less the charge).
+  bool oddElectrons = ((protons - m_q.charge) % 2) != 0;
+  if (m_q.rule == NitrogenRule::kEvenElectron && oddElectrons) return;
+  if (m_q.rule == NitrogenRule::kOddElectron && !oddElectrons) return;
   double absDelta = std::abs(composition - m_target);
   if (atoms == 0 || absDelta > m_tol) return;
   Candidate c{m_counts, composition, twiceRdbe, absDelta};

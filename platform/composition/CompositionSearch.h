@@ -15,11 +15,12 @@ struct SearchElement {
   int maxCount;
 };
 
-// How the nitrogen rule filters candidates, by the electron state of the ion.
+// How the nitrogen rule filters candidates, by the electron state of the ion
+// (the parity of its electrons: the protons of its atoms less its charge).
 enum class NitrogenRule {
   kOff,           // no filter
-  kEvenElectron,  // closed-shell ions ([M+H]+: the RDB equivalent ends in .5)
-  kOddElectron,   // radical ions (M+.: a whole RDB equivalent)
+  kEvenElectron,  // closed-shell ions ([M+H]+; of C, H, N, O: an RDB equivalent ending in .5)
+  kOddElectron,   // radical ions (M+.; of C, H, N, O: a whole RDB equivalent)
 };
 
 struct CompositionQuery {

@@ -28,7 +28,8 @@ CString FormatFormulaText(std::vector<FormulaTerm> terms);
 
 // Reads formula text back into terms in formula order. Groups may be
 // separated by blanks, dots or nothing; a missing count means 1; a bracketed
-// mass number names the isotope. False for an unknown element or isotope,
-// text that is not a formula, or an isotope counted more than 1,000,000
-// times (repeated groups added up).
+// mass number names the isotope; a symbol is a capital letter with the small
+// letter that follows it ("Co" is cobalt, "CO" carbon and oxygen). False for
+// an unknown element or isotope, text that is not a formula, or an isotope
+// counted more than 1,000,000 times (repeated groups added up).
 bool ParseFormulaText(std::wstring_view text, std::vector<FormulaTerm>& terms);

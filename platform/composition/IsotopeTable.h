@@ -1,6 +1,6 @@
 // The table of elements and isotopes the composition search knows: exact
 // masses, natural abundances and the valences used for the ring-and-double-
-// bond equivalent.
+// bond equivalent, for every element with a natural isotopic composition.
 #pragma once
 
 #include <span>
@@ -9,6 +9,7 @@
 // One stable isotope of an element.
 struct IsotopeData {
   const wchar_t* symbol;  // element symbol: "C", "Cl"
+  int atomicNumber;       // proton count: 6, 17
   int massNumber;         // nucleon count: 12, 35
   double mass;            // exact mass in u
   double abundance;       // natural mole fraction, 0..1
@@ -18,8 +19,12 @@ struct IsotopeData {
 // Mass of the electron in u (CODATA 2018).
 inline constexpr double kElectronMass = 5.48579909065e-4;
 
-// Every isotope of the table, grouped by element.
+// Every isotope of the table, grouped by element in order of atomic number,
+// each element's isotopes lightest first.
 std::span<const IsotopeData> AllIsotopes();
+
+// The isotopes of one element, lightest first; empty for an unknown symbol.
+std::span<const IsotopeData> ElementIsotopes(std::wstring_view symbol);
 
 // The isotope of an element with that mass number; mass number 0 asks for
 // the element's most abundant isotope. Null when the table has none.

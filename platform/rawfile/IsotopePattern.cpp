@@ -1,7 +1,7 @@
 #include "platform/rawfile/IsotopePattern.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <span>
 
 namespace {
 
@@ -16,32 +16,20 @@ struct Distribution {
   std::vector<double> weightedMass{0.0};
 };
 
-// The isotopes of an element, lightest first.
-std::vector<const IsotopeData*> ElementIsotopes(const wchar_t* symbol) {
-  std::vector<const IsotopeData*> isotopes;
-  for (const IsotopeData& isotope : AllIsotopes())
-    if (std::wcscmp(isotope.symbol, symbol) == 0) isotopes.push_back(&isotope);
-  std::sort(isotopes.begin(), isotopes.end(),
-            [](const IsotopeData* a, const IsotopeData* b) { return a->massNumber < b->massNumber; });
-  return isotopes;
-}
-
 // Adds one atom drawn from `isotopes` (with the abundance of each).
-void AddAtom(Distribution& d, const std::vector<const IsotopeData*>& isotopes) {
-  const int lightest = isotopes.front()->massNumber;
-  size_t size = d.abundance.size();
-  for (const IsotopeData* isotope : isotopes) size = std::max(size, d.abundance.size() + (isotope->massNumber - lightest));
+void AddAtom(Distribution& d, std::span<const IsotopeData> isotopes) {
+  const int lightest = isotopes.front().massNumber;
+  const size_t size = d.abundance.size() + static_cast<size_t>(isotopes.back().massNumber - lightest);
   Distribution next;
   next.abundance.assign(size, 0.0);
   next.weightedMass.assign(size, 0.0);
   for (size_t k = 0; k < d.abundance.size(); ++k) {
     if (d.abundance[k] <= 0.0) continue;
-    for (const IsotopeData* isotope : isotopes) {
-      const size_t to = k + static_cast<size_t>(isotope->massNumber - lightest);
-      if (to >= size) continue;
-      const double p = isotope->abundance;
+    for (const IsotopeData& isotope : isotopes) {
+      const size_t to = k + static_cast<size_t>(isotope.massNumber - lightest);
+      const double p = isotope.abundance;
       next.abundance[to] += d.abundance[k] * p;
-      next.weightedMass[to] += (d.weightedMass[k] + d.abundance[k] * isotope->mass) * p;
+      next.weightedMass[to] += (d.weightedMass[k] + d.abundance[k] * isotope.mass) * p;
     }
   }
   for (size_t k = 0; k < size; ++k)
@@ -71,7 +59,7 @@ std::vector<IsotopePeak> ProtonatedIsotopePattern(const std::vector<FormulaTerm>
       for (int i = 0; i < term.count; ++i) AddFixedMass(d, term.isotope->mass);
       continue;
     }
-    const std::vector<const IsotopeData*> isotopes = ElementIsotopes(term.isotope->symbol);
+    const std::span<const IsotopeData> isotopes = ElementIsotopes(term.isotope->symbol);
     for (int i = 0; i < term.count; ++i) AddAtom(d, isotopes);
   }
   const double proton = FindIsotope(L"H", 1)->mass - kElectronMass;

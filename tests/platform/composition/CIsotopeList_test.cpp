@@ -56,6 +56,9 @@ const KnownIon kKnownIons[] = {
     {"angiotensin II [M+2H]2+", 523.774534, 2, {{L"N", 0, 0, 20}}, L"C50 H73 N13 O12", 21.0},
     {"13C glucose [M+H]+", 182.074019, 1, {{L"C", 13, 0, 1}}, L"[13]C1 C5 H13 O6", 0.5},
     {"bromobenzene M+.", 155.956914, 1, {{L"Br", 0, 0, 2}}, L"C6 H5 Br1", 4.0},
+    {"glucose [M+K]+", 219.026546, 1, {{L"K", 0, 0, 1}, {L"Si", 0, 0, 4}}, L"C6 H12 K1 O6", 0.5},
+    {"hexamethylcyclotrisiloxane [M+K]+", 261.019532, 1, {{L"K", 0, 0, 1}, {L"Si", 0, 0, 4}},
+     L"C6 H18 K1 O3 Si3", 0.5},
 };
 
 }  // namespace
