@@ -35,6 +35,13 @@ const char* Name(int algorithm) {
   return names[algorithm];
 }
 
+// The intensity of the point at time t (NaN when no point lies there).
+double IntensityOnPoint(const std::vector<_vx_data_peak>& pts, double t) {
+  for (const auto& p : pts)
+    if (p.position == t) return p.intensity;
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
 }  // namespace
 
 // Apex time within 0.02 min, apex height within 3 %, area within 4 %.
@@ -86,6 +93,22 @@ TEST(PeakDetection, OverlappingPeaksSplitAtTheValley) {
     } else {
       EXPECT_GT(a.m_dEndHeight, 100.0) << Name(algorithm) << ": the drop line stands on the valley";
     }
+    // Every edge of both peaks: the curve passes through base + height; the
+    // peaks meet on one base, valley to valley on the curve, with drop lines
+    // on the line from the first start base to the last end base.
+    for (const _peak_info* p : {&a, &b}) {
+      EXPECT_NEAR(p->m_dStartBase + p->m_dStartHeight, IntensityOnPoint(pts, p->m_dStartTime), 1e-9) << Name(algorithm);
+      EXPECT_NEAR(p->m_dEndBase + p->m_dEndHeight, IntensityOnPoint(pts, p->m_dEndTime), 1e-9) << Name(algorithm);
+    }
+    EXPECT_EQ(a.m_dEndBase, b.m_dStartBase) << Name(algorithm);
+    EXPECT_EQ(a.m_dEndHeight, b.m_dStartHeight) << Name(algorithm);
+    const double f = (a.m_dEndTime - a.m_dStartTime) / (b.m_dEndTime - a.m_dStartTime);
+    const double valleyBase =
+        algorithm == eZEPH ? IntensityOnPoint(pts, a.m_dEndTime) : a.m_dStartBase + f * (b.m_dEndBase - a.m_dStartBase);
+    EXPECT_NEAR(a.m_dEndBase, valleyBase, 1e-9) << Name(algorithm);
+    // The outer bases lie on the baseline under the noise.
+    EXPECT_NEAR(a.m_dStartBase, synthetic::Baseline(spec, a.m_dStartTime), 5.0) << Name(algorithm);
+    EXPECT_NEAR(b.m_dEndBase, synthetic::Baseline(spec, b.m_dEndTime), 5.0) << Name(algorithm);
   }
   info.m_bValleyDetection = 0;
   EXPECT_EQ(Detect(pts, eCascade, info).size(), 1u) << "Cascade without valley detection";
@@ -327,6 +350,21 @@ TEST(PeakDetection, ExtremeSettingsStayInsideTheData) {
   }
 }
 
+namespace {
+
+// Trapezoids of the data above the line from (t0, b0) to (t1, b1), for
+// bounds that lie on points.
+double AreaAbove(const std::vector<_vx_data_peak>& pts, double t0, double b0, double t1, double b1) {
+  double area = 0.0;
+  auto above = [&](size_t i) { return pts[i].intensity - (b0 + (b1 - b0) * (pts[i].position - t0) / (t1 - t0)); };
+  for (size_t i = 1; i < pts.size(); ++i)
+    if (pts[i - 1].position >= t0 - 1e-9 && pts[i].position <= t1 + 1e-9)
+      area += 0.5 * (above(i - 1) + above(i)) * (pts[i].position - pts[i - 1].position);
+  return area;
+}
+
+}  // namespace
+
 // A noise-free triangle 100 high from 4.9 to 5.1 minutes, sampled every
 // 0.01 minutes from 0 to 10, while the baseline climbs from a flat 10
 // before it to a flat 30 after it. Wherever a detector sets the bounds on
@@ -344,15 +382,7 @@ TEST(PeakDetection, EveryAlgorithmGivesExactBasesAndAreaOfANoiseFreePeak) {
     p.intensity = base + std::max(0.0, 100.0 - 10.0 * std::abs(i - 500));
     p.scanNumber = i + 1;
   }
-  // Trapezoids of the data above the line from (t0, b0) to (t1, b1).
-  auto areaAbove = [&](double t0, double b0, double t1, double b1) {
-    double area = 0.0;
-    auto above = [&](size_t i) { return pts[i].intensity - (b0 + (b1 - b0) * (pts[i].position - t0) / (t1 - t0)); };
-    for (size_t i = 1; i < pts.size(); ++i)
-      if (pts[i - 1].position >= t0 - 1e-9 && pts[i].position <= t1 + 1e-9)
-        area += 0.5 * (above(i - 1) + above(i)) * (pts[i].position - pts[i - 1].position);
-    return area;
-  };
+  auto areaAbove = [&](double t0, double b0, double t1, double b1) { return AreaAbove(pts, t0, b0, t1, b1); };
   for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
     SCOPED_TRACE(Name(algorithm));
     const auto peaks = Detect(pts, algorithm);
@@ -369,5 +399,101 @@ TEST(PeakDetection, EveryAlgorithmGivesExactBasesAndAreaOfANoiseFreePeak) {
     EXPECT_EQ(p.m_dEndHeight, 0.0);
     EXPECT_NEAR(p.m_dArea, areaAbove(p.m_dStartTime, 10.0, p.m_dEndTime, 30.0), 1e-9);
     EXPECT_GT(p.m_dArea, 10.0 - 1e-9) << "at least the triangle's own area";
+  }
+}
+
+namespace {
+
+// A noise-free cluster sampled every 0.01 minutes from 0 to 10: straight
+// lines between vertices (point, height above the baseline), nothing outside
+// them, on a baseline flat at 10 up to the first vertex, climbing straight to
+// 30 at the last and flat at 30 after it.
+struct Vertex {
+  int point;
+  double height;
+};
+
+double ClusterBase(const std::vector<Vertex>& v, int i) {
+  const int first = v.front().point, last = v.back().point;
+  return i <= first ? 10.0 : i >= last ? 30.0 : 10.0 + 20.0 * (i - first) / (last - first);
+}
+
+std::vector<_vx_data_peak> Cluster(const std::vector<Vertex>& v) {
+  std::vector<_vx_data_peak> pts(1001);
+  for (int i = 0; i <= 1000; ++i) {
+    _vx_data_peak& p = pts[static_cast<size_t>(i)];
+    p = _vx_data_peak{};
+    p.position = i * 0.01;
+    p.scanNumber = i + 1;
+    p.intensity = ClusterBase(v, i);
+    for (size_t k = 1; k < v.size(); ++k) {
+      if (i > v[k - 1].point && i <= v[k].point) {
+        const double f = static_cast<double>(i - v[k - 1].point) / (v[k].point - v[k - 1].point);
+        p.intensity += v[k - 1].height + f * (v[k].height - v[k - 1].height);
+      }
+    }
+  }
+  return pts;
+}
+
+}  // namespace
+
+// Three peaks meeting at two valleys of different depths, on a baseline that
+// climbs under them.  By construction every edge of every peak is known: the
+// cluster's outer edges lie on the flat parts (bases 10 and 30, heights 0),
+// its inner edges on the valley points.  With drop lines every peak stands
+// on the line joining the cluster's outer bases and a valley's height is the
+// curve above that line there; valley to valley, each peak's line ends on
+// the curve at its valleys (height 0 there).  The area of each peak is the
+// data above its own line.
+TEST(PeakDetection, EveryPeakOfAClusterHasTheEdgesItsValleysGive) {
+  // Slopes of 10 per point on both sides of every apex and valley, so that
+  // smoothing leaves each where it is.
+  const std::vector<Vertex> v = {{480, 0}, {490, 100}, {496, 40}, {504, 120}, {513, 30}, {519, 90}, {528, 0}};
+  const int apexes[] = {490, 504, 519}, valleys[] = {496, 513};
+  const auto pts = Cluster(v);
+  auto t = [&](int i) { return pts[static_cast<size_t>(i)].position; };
+  auto y = [&](int i) { return pts[static_cast<size_t>(i)].intensity; };
+  PeakDetectionInfo info;
+  info.m_bValleyDetection = 1;
+  info.m_nZephBaselineWindow = 101;  // wider than the cluster, which stays one group
+  info.m_dSorrelPeakWidth = 0.1;     // the peaks' width
+  for (int algorithm = eCascade; algorithm <= eAutonomic; ++algorithm) {
+    SCOPED_TRACE(Name(algorithm));
+    const bool valleyToValley = algorithm == eZEPH;
+    const auto peaks = Detect(pts, algorithm, info);
+    ASSERT_EQ(peaks.size(), 3u);
+    const double ts = peaks.front().m_dStartTime, te = peaks.back().m_dEndTime;
+    ASSERT_LE(ts, t(v.front().point));
+    ASSERT_GT(ts, t(v.front().point) - 0.4);
+    ASSERT_GE(te, t(v.back().point));
+    ASSERT_LT(te, t(v.back().point) + 0.4);
+    // The line under the whole cluster, for drop lines.
+    auto under = [&](int i) { return 10.0 + 20.0 * (t(i) - ts) / (te - ts); };
+    // An edge lies on its valley, or on a flat part, where the curve is the
+    // base (10 before the cluster, 30 after it).
+    auto curve = [&](const int* valley, double flat) { return valley ? y(*valley) : flat; };
+    auto base = [&](const int* valley, double flat) {
+      return !valley ? flat : valleyToValley ? y(*valley) : under(*valley);
+    };
+    for (size_t k = 0; k < peaks.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "peak " << k);
+      const _peak_info& p = peaks[k];
+      EXPECT_EQ(p.m_dApexTime, t(apexes[k]));
+      const int* startValley = k > 0 ? &valleys[k - 1] : nullptr;
+      const int* endValley = k + 1 < peaks.size() ? &valleys[k] : nullptr;
+      const double startBase = base(startValley, 10.0), endBase = base(endValley, 30.0);
+      EXPECT_EQ(p.m_dStartTime, startValley ? t(*startValley) : ts);
+      EXPECT_EQ(p.m_dEndTime, endValley ? t(*endValley) : te);
+      EXPECT_NEAR(p.m_dStartBase, startBase, 1e-9);
+      EXPECT_NEAR(p.m_dStartHeight, curve(startValley, 10.0) - startBase, 1e-9);
+      EXPECT_NEAR(p.m_dEndBase, endBase, 1e-9);
+      EXPECT_NEAR(p.m_dEndHeight, curve(endValley, 30.0) - endBase, 1e-9);
+      const double apexBase = startBase + (endBase - startBase) * (p.m_dApexTime - p.m_dStartTime) /
+                                              (p.m_dEndTime - p.m_dStartTime);
+      EXPECT_NEAR(p.m_dApexBase, apexBase, 1e-9);
+      EXPECT_NEAR(p.m_dApexHeight, y(apexes[k]) - apexBase, 1e-9);
+      EXPECT_NEAR(p.m_dArea, AreaAbove(pts, p.m_dStartTime, startBase, p.m_dEndTime, endBase), 1e-9);
+    }
   }
 }
