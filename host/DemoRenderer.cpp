@@ -23,13 +23,23 @@ PageDrawing FittedTo(const DemoPage& page, bool printed) {
   };
 }
 
+// True when the file was written; else one line on stderr.
+bool Written(bool written, const std::string& path, const std::string& error) {
+  if (!written) std::fprintf(stderr, "kstrl-host: cannot write %s: %s\n", path.c_str(), error.c_str());
+  return written;
+}
+
 }  // namespace
 
 bool RenderDemoPage(const DemoPage& page, const std::string& directory) {
   const std::string base = directory + "/" + page.name;
-  const bool png = WritePng(base + ".png", page.width, page.height, FittedTo(page, false));
-  const bool pdf = WritePdf(base + ".pdf", DefaultPrinterPage(), FittedTo(page, true));
-  const bool svg = WriteSvg(base + ".svg", page.width, page.height, FittedTo(page, false));
+  std::string error;
+  const bool png = Written(WritePng(base + ".png", page.width, page.height, FittedTo(page, false), error),
+                           base + ".png", error);
+  const bool pdf = Written(WritePdf(base + ".pdf", DefaultPrinterPage(), FittedTo(page, true), error),
+                           base + ".pdf", error);
+  const bool svg = Written(WriteSvg(base + ".svg", page.width, page.height, FittedTo(page, false), error),
+                           base + ".svg", error);
   const bool files = page.writeFiles == nullptr || page.writeFiles(directory);
   if (!files) std::fprintf(stderr, "kstrl-host: cannot write %s files\n", directory.c_str());
   return png && pdf && svg && files;

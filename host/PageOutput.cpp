@@ -1,17 +1,30 @@
 #include "host/PageOutput.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
+#include "platform/win32/WinError.h"
 
 namespace {
 
 constexpr double kMarginMillimetres = 10.0;
 
-bool Fail(const std::string& what) {
-  std::fprintf(stderr, "kstrl-host: cannot write %s\n", what.c_str());
+// Why the last write failed, from the error code the writer left.
+std::string CauseOfLastError() {
+  switch (GetLastError()) {
+    case ERROR_PATH_NOT_FOUND: return "its folder does not exist";
+    case ERROR_ACCESS_DENIED: return "permission denied";
+    case ERROR_DISK_FULL: return "no room left on the device";
+    case ERROR_FILE_TOO_LARGE: return "the file would exceed the file-size limit";
+    case ERROR_FILENAME_EXCED_RANGE: return "the name is too long";
+    case ERROR_NOT_ENOUGH_MEMORY: return "not enough memory";
+    default: return "the file could not be written";
+  }
+}
+
+bool Fail(std::string& error) {
+  error = CauseOfLastError();
   return false;
 }
 
@@ -60,30 +73,37 @@ RECT PrintableArea(CDC& dc) {
   return RECT{marginX, marginY, dc.GetDeviceCaps(HORZRES) - 1 - marginX, dc.GetDeviceCaps(VERTRES) - 1 - marginY};
 }
 
-bool WritePng(const std::string& path, int width, int height, const PageDrawing& draw) {
+bool WritePng(const std::string& path, int width, int height, const PageDrawing& draw, std::string& error) {
   CRasterDC dc(width, height);
   draw(dc, RECT{0, 0, width - 1, height - 1});
-  return dc.SavePng(path) || Fail(path);
+  SetLastError(ERROR_SUCCESS);
+  return dc.SavePng(path) || Fail(error);
 }
 
-bool WriteSvg(const std::string& path, int width, int height, const PageDrawing& draw) {
+bool WriteSvg(const std::string& path, int width, int height, const PageDrawing& draw, std::string& error) {
   CRasterDC reference(width, height);
   CMetaFileDC mf;
-  if (!mf.CreateEnhanced(&reference, nullptr, nullptr, nullptr)) return Fail(path);
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  if (!mf.CreateEnhanced(&reference, nullptr, nullptr, nullptr)) return Fail(error);
   draw(mf, RECT{0, 0, width - 1, height - 1});
   HENHMETAFILE recording = mf.CloseEnhanced();
+  SetLastError(ERROR_SUCCESS);
   const bool ok = gdi::SaveSvg(reinterpret_cast<HMETAFILE>(recording), width, height, path);
+  const DWORD cause = GetLastError();
   DeleteEnhMetaFile(recording);
-  return ok || Fail(path);
+  SetLastError(cause);
+  return ok || Fail(error);
 }
 
-bool WritePdf(const std::string& path, const DEVMODE& page, const PageDrawing& draw) {
+bool WritePdf(const std::string& path, const DEVMODE& page, const PageDrawing& draw, std::string& error) {
   CDC dc;
-  if (!dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, &page)) return Fail(path);
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  if (!dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, &page)) return Fail(error);
   const std::wstring output = Utf8ToWide(path);
   const DOCINFO info{sizeof(DOCINFO), L"kstrl", output.c_str(), nullptr, 0};
-  if (dc.StartDoc(&info) <= 0 || dc.StartPage() <= 0) return Fail(path);
+  SetLastError(ERROR_SUCCESS);
+  if (dc.StartDoc(&info) <= 0 || dc.StartPage() <= 0) return Fail(error);
   // Laid out in the page's own device units, as a host prints.
   draw(dc, PrintableArea(dc));
-  return (dc.EndPage() > 0 && dc.EndDoc() > 0) || Fail(path);
+  return (dc.EndPage() > 0 && dc.EndDoc() > 0) || Fail(error);
 }

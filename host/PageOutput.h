@@ -21,7 +21,9 @@ bool PrinterPageByName(const std::string& name, DEVMODE& page);
 // 10 mm on every side, in the page's device units.
 RECT PrintableArea(CDC& dc);
 
-// Each writes `path`; false (with a line on stderr) on failure.
-bool WritePng(const std::string& path, int width, int height, const PageDrawing& draw);
-bool WriteSvg(const std::string& path, int width, int height, const PageDrawing& draw);
-bool WritePdf(const std::string& path, const DEVMODE& page, const PageDrawing& draw);
+// Each writes `path` whole or not at all: on failure a file already there
+// is left as it was, nothing is left beside it, and `error` says why ("its
+// folder does not exist", "permission denied", "no room left on the device").
+bool WritePng(const std::string& path, int width, int height, const PageDrawing& draw, std::string& error);
+bool WriteSvg(const std::string& path, int width, int height, const PageDrawing& draw, std::string& error);
+bool WritePdf(const std::string& path, const DEVMODE& page, const PageDrawing& draw, std::string& error);

@@ -1,5 +1,7 @@
 #include "host/RunView.h"
 
+#include "host/RunFilter.h"
+
 #include "lists/CrawDisplaySet.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"
@@ -14,21 +16,12 @@ std::string Message(CException* e) {
   return text;
 }
 
-// The start time of the scan with the most intense base peak of the run's
-// first mass spectrometer (or of its first stream); 0 without scans.
-double BasePeakApex(CRawfile& run) {
-  if (run.SetVirtualDataObject(MS_DEVICE, 1) == nullptr) run.SetVirtualDataObject(NO_DEVICE, 1);
-  const runheader& header = run.GetRunHeader();
-  double best = -1.0, time = header.startTime;
-  for (int scan = header.firstScan; scan >= 1 && scan <= header.lastScan; ++scan) {
-    _vx_scan_index index{};
-    if (!run.GetScanIndex(index, scan)) continue;
-    if (index.basePeakIntensity > best) {
-      best = index.basePeakIntensity;
-      time = index.startTime;
-    }
-  }
-  return time;
+// Every cell of the grid shows only the scans the filter passes.
+void ApplyFilter(CrawDisplaySet& set, const CFilter& filter) {
+  set.ChromatogramDisplay().SetFilter(filter, -1);
+  set.RawSpectrumDisplay().SetFilter(&filter);
+  set.MapDisplay().SetFilter(&filter);
+  set.MassListDisplay().SetFilter(&filter);
 }
 
 // Every display of the set shows the run: the chromatogram its first
@@ -53,15 +46,20 @@ std::unique_ptr<CRawfile> OpenRun(const std::string& path, std::string& error) {
   return nullptr;
 }
 
-std::unique_ptr<Cgrid> DefaultRunGrid(CRawfile& run) {
+std::unique_ptr<Cgrid> DefaultRunGrid(CRawfile& run, const CFilter& filter) {
   auto grid = std::make_unique<Cgrid>(2, 2);
   const CrawDisplaySet::Report kinds[4] = {CrawDisplaySet::Chromatogram, CrawDisplaySet::RawSpectrum,
                                            CrawDisplaySet::Map, CrawDisplaySet::MassList};
-  const double apex = BasePeakApex(run);
+  // The spectrum and mass list go to the best scan by its time, which a
+  // layout keeps.
+  const int best = BestScan(run, filter);
+  const double apex = best > 0 ? ScanStream(run)->StartTime(best) : 0.0;
   for (int i = 0; i < 4; ++i) {
     auto* set = new CrawDisplaySet(kinds[i]);
     Attach(*set, run);
-    if (kinds[i] == CrawDisplaySet::RawSpectrum || kinds[i] == CrawDisplaySet::MassList) set->SetTimeRange(apex, apex);
+    if (!filter.AllScansPass()) ApplyFilter(*set, filter);
+    if ((kinds[i] == CrawDisplaySet::RawSpectrum || kinds[i] == CrawDisplaySet::MassList) && best > 0)
+      set->SetTimeRange(apex, apex);
     if (kinds[i] == CrawDisplaySet::Map) set->RangeFull();
     grid->SetClient(i / 2, i % 2, set);
   }

@@ -11,8 +11,10 @@
 
 // The run at `path`; null with `error` set when it cannot be opened.
 std::unique_ptr<CRawfile> OpenRun(const std::string& path, std::string& error);
-// Chromatogram, raw spectrum at the base peak's apex, map and mass list.
-std::unique_ptr<Cgrid> DefaultRunGrid(CRawfile& run);
+// Chromatogram, raw spectrum, map and mass list of the run's scans that
+// the filter passes (the empty filter: every scan), the spectrum and the
+// mass list of the scan with the most intense base peak among them.
+std::unique_ptr<Cgrid> DefaultRunGrid(CRawfile& run, const CFilter& filter = CFilter());
 // A grid read from a layout file, its display sets bound to the run; null
 // with `error` set when the file cannot be read or is no layout.
 std::unique_ptr<Cgrid> LoadRunGrid(const std::string& path, CRawfile& run, std::string& error);

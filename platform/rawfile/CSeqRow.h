@@ -22,13 +22,13 @@ enum SampleType : int {
 
 // The numbers of a sequence row.
 struct seqrowinfo {
-  int32_t rowNumber;       // 1-based row of the sequence
-  int32_t sampleType;      // SampleType (other values are stored as they are)
+  int32_t rowNumber;       // 1-based row of the sequence; 0 outside a sequence
+  int32_t sampleType;      // SampleType
   double injectionVolume;  // µl
   double sampleWeight;
   double sampleVolume;     // µl
   double istdAmount;       // amount of internal standard
-  double dilutionFactor;
+  double dilutionFactor;   // above 0
 };
 static_assert(sizeof(seqrowinfo) == 48);
 

@@ -1,34 +1,12 @@
 #include "platform/rawfile/CVirtualData.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CScanEvent.h"
 #include "platform/rawfile/RawFileStore.h"
 #include "platform/rawfile/ReaderUse.h"
-
-namespace {
-
-// What is wrong with an index row's values (null when nothing).
-const char* IndexRowDamage(const rawdb::IndexRow& row) {
-  switch (row.packetType & 0xFFFF) {
-    case PACKET_CENTROID:
-    case PACKET_PROFILE:
-    case PACKET_CHANNELS:
-    case PACKET_FT_PROFILE: break;
-    default: return "packet type";
-  }
-  if (row.numSegments < 0 || row.numSegments > UINT16_MAX) return "segment count";
-  if (row.tuneSegment < 0 || row.tuneSegment > UINT16_MAX) return "tune segment";
-  if (row.numPeaks < 0 || row.numChannels < 0) return "peak count";
-  if (!std::isfinite(row.tic) || !std::isfinite(row.basePeakIntensity) || !std::isfinite(row.basePeakMass) ||
-      !std::isfinite(row.lowMass) || !std::isfinite(row.highMass))
-    return "value not finite";
-  return nullptr;
-}
-
-}  // namespace
+#include "platform/rawfile/ScanIndexRules.h"
 
 CVirtualData::CVirtualData(const rawdb::RawFileStore* store, int64_t id, const runheader& header,
                            CInstID inst)
@@ -46,34 +24,27 @@ void CVirtualData::EnsureIndex() const {
   if (m_header.lastScan == 0) return;
   std::vector<rawdb::IndexRow> rows;
   std::string error;
-  if (!m_store->ReadScanIndex(m_id, rows, error) || !LoadExtras(error) ||
-      !BuildIndex(rows, error)) {
+  if (!m_store->ReadScanIndex(m_id, rows, error) || !LoadExtras(error) || !BuildIndex(rows, error) ||
+      !m_store->CanReadSegments(error)) {
     m_index.clear();
     m_uvIndex.clear();
+    m_indexRefused = true;
     SetReadError(error);
   }
 }
 
+bool CVirtualData::IsIndexRefused() const {
+  EnsureIndex();
+  return m_indexRefused;
+}
+
 bool CVirtualData::BuildIndex(const std::vector<rawdb::IndexRow>& rows, std::string& error) const {
-  const size_t expected = static_cast<size_t>(m_header.lastScan - m_header.firstScan + 1);
-  if (rows.size() != expected) {
-    error = "scan index does not match the run header";
+  if (std::string damage = rawdb::ScanIndexDamage(rows, m_header.firstScan, m_header.lastScan); !damage.empty()) {
+    error = "damaged scan index of controller " + std::to_string(m_id) + ": " + damage;
     return false;
   }
   const bool ms = DeviceType() == MS_DEVICE;
-  double previous = -INFINITY;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const rawdb::IndexRow& row = rows[i];
-    if (row.scanNumber != m_header.firstScan + static_cast<int>(i) || !std::isfinite(row.startTime) ||
-        row.startTime < previous) {
-      error = "damaged scan index";
-      return false;
-    }
-    if (const char* damage = IndexRowDamage(row)) {
-      error = "damaged scan index: scan " + std::to_string(row.scanNumber) + ": " + damage;
-      return false;
-    }
-    previous = row.startTime;
+  for (const rawdb::IndexRow& row : rows) {
     _vx_scan_index index{};
     index.scanNumber = row.scanNumber;
     index.packetType = row.packetType;
@@ -88,7 +59,8 @@ bool CVirtualData::BuildIndex(const std::vector<rawdb::IndexRow>& rows, std::str
     index.numSegments = static_cast<uint16_t>(row.numSegments);
     index.scanEvent = ms ? row.eventIndex : -1;
     if (ms && !GetScanEvent(index)) {
-      error = "scan refers to a missing scan event";
+      error = "damaged scan index of controller " + std::to_string(m_id) + ": scan " +
+              std::to_string(row.scanNumber) + " refers to a missing scan event " + std::to_string(row.eventIndex);
       return false;
     }
     m_index.push_back(index);

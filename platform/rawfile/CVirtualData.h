@@ -42,6 +42,10 @@ public:
 
   // Scan index (read from the file the first time one of these is called).
   int NumScanIndexes() const;
+  // True when the run header lists scans but the stored index breaks its
+  // rules (or the scans' segments cannot be read): the stream then has no
+  // scans and ReadError says which scan and rule.
+  bool IsIndexRefused() const;
   // The index record of a scan (for PDA, UV, analog and A/D streams built
   // from the UV form: wavelengths or channels in place of masses); null for
   // a scan outside the run.
@@ -81,7 +85,7 @@ public:
   // first and last -1 mean the run's first and last scan; both are clipped
   // to the run. newPoints (may be null) receives the number of points added
   // to the first chromatogram. Returns 1, or 0 when a chromatogram's trace
-  // type does not belong to this stream.
+  // type does not belong to this stream or the stream's index was refused.
   int GetChro(CRawChro* const* chros, int count, int* newPoints, int replace, int first,
               int last) const;
 
@@ -124,6 +128,7 @@ private:
   CInstID m_inst;
   mutable int m_includeReference = 0;
   mutable bool m_indexLoaded = false;
+  mutable bool m_indexRefused = false;
   mutable std::vector<_vx_scan_index> m_index;
   mutable std::vector<_vx_uv_scan_index> m_uvIndex;
   mutable std::string m_readError;

@@ -146,6 +146,7 @@ int CVirtualData::GetChro(CRawChro* const* chros, int count, int* newPoints, int
     needPeaks = needPeaks || plan.NeedsPeaks();
     plans.push_back(std::move(plan));
   }
+  if (IsIndexRefused()) return 0;
   if (NumScanIndexes() == 0 || plans.empty()) return supported ? 1 : 0;
   const int from = first < 0 ? m_header.firstScan : std::max(first, m_header.firstScan);
   const int to = last < 0 ? m_header.lastScan : std::min(last, m_header.lastScan);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/rawfile/BlobCodec.h"
+#include "platform/rawfile/DamageText.h"
 #include "platform/rawfile/RawSchema.h"
 
 namespace rawdb {
@@ -23,10 +24,17 @@ constexpr size_t kMaxMassRanges = 4096;
 
 bool Within(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
 
+// A blob of `size` bytes that should hold one value per peak.
+std::string BlobDamage(const char* blob, size_t size, size_t peaks) {
+  return std::string(blob) + " hold " + std::to_string(size) + " bytes for " + std::to_string(peaks) + " peaks";
+}
+
 // The reason a segment's peaks cannot be used ("" when they can).
 std::string SegmentDamage(const SegmentView& view) {
   const std::string where = "scan " + std::to_string(view.scanNumber) + " segment " + std::to_string(view.segment);
   if (!std::isfinite(view.low) || !std::isfinite(view.high)) return where + ": mass range not finite";
+  if (view.low > view.high)
+    return where + ": low mass " + ValueText(view.low) + " above high mass " + ValueText(view.high);
   double previous = -INFINITY;
   for (size_t i = 0; i < view.count; ++i) {
     const double position = view.Position(i);
@@ -72,7 +80,8 @@ SegmentCursor::SegmentCursor(SqliteStatement* shared) : m_statement(shared) {}
 SegmentCursor::SegmentCursor(SegmentCursor&& other) noexcept
     : m_owned(std::move(other.m_owned)),
       m_statement(other.m_statement == &other.m_owned ? &m_owned : other.m_statement),
-      m_bad(other.m_bad) {
+      m_bad(other.m_bad),
+      m_damage(std::move(other.m_damage)) {
   other.m_statement = nullptr;
 }
 
@@ -96,13 +105,15 @@ bool SegmentCursor::Next(SegmentView& view) {
                      ? nullptr
                      : static_cast<const unsigned char*>(rows.Blob(7, flagsSize));
     const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
-    const bool sound = count >= 0 && positionsSize == n * sizeof(double) &&
-                       intensitiesSize == n * sizeof(double) &&
-                       (rows.IsNull(7) || flagsSize == n);
-    if (!sound) {
+    std::string unsound;
+    if (count < 0) unsound = "peak count " + std::to_string(count);
+    else if (positionsSize != n * sizeof(double)) unsound = BlobDamage("positions", positionsSize, n);
+    else if (intensitiesSize != n * sizeof(double)) unsound = BlobDamage("intensities", intensitiesSize, n);
+    else if (!rows.IsNull(7) && flagsSize != n) unsound = BlobDamage("flags", flagsSize, n);
+    if (!unsound.empty()) {
       if (m_bad++ == 0)
-        m_damage = "scan " + std::to_string(view.scanNumber) + " segment " + std::to_string(view.segment) +
-                   ": blobs do not match the peak count";
+        m_damage = "scan " + std::to_string(view.scanNumber) + " segment " + std::to_string(view.segment) + ": " +
+                   unsound;
       continue;
     }
     view.count = n;
@@ -124,7 +135,9 @@ bool RawFileStore::ReadFileHeader(FileHeader& out, std::string& error) const {
   if (header.Text(0) != kMagic) return Fail(error, "not a raw file");
   out.revision = static_cast<int>(header.Int(1));
   out.created = header.Int(2);
-  if (out.revision < 1) return Fail(error, "raw file of an unknown revision");
+  if (!Within(header.Int(1), 1, INT32_MAX)) return Fail(error, "raw file of an unknown revision");
+  // A file time counts 100-ns ticks from 1601 in 63 bits.
+  if (!header.IsInteger(2) || out.created < 0) return Fail(error, "damaged file header: the creation time is not a time");
   return true;
 }
 
@@ -184,13 +197,20 @@ bool RawFileStore::ReadControllers(std::vector<ControllerRecord>& out, std::stri
   }
   if (rows.Failed()) return Fail(error, "damaged controller list: " + m_db->LastError());
   SqliteStatement labels = m_db->Prepare(
-      "SELECT label FROM channel_labels WHERE controller_id = ?1 ORDER BY channel");
+      "SELECT channel, label FROM channel_labels WHERE controller_id = ?1 ORDER BY channel");
   if (!labels.IsValid()) return Fail(error, "damaged channel labels: " + m_db->LastError());
   for (ControllerRecord& record : out) {
     labels.Reset();
     labels.Bind(1, record.id);
     std::vector<CString> texts;
-    while (labels.Step()) texts.push_back(FromUtf8(labels.Text(0)));
+    // Channels are numbered from 1 without gaps.
+    while (labels.Step()) {
+      const int64_t expected = static_cast<int64_t>(texts.size()) + 1;
+      if (labels.Int(0) != expected)
+        return Fail(error, "damaged channel labels of controller " + std::to_string(record.id) + ": channel " +
+                               std::to_string(labels.Int(0)) + " where " + std::to_string(expected) + " was expected");
+      texts.push_back(FromUtf8(labels.Text(1)));
+    }
     if (labels.Failed()) return Fail(error, "damaged channel labels: " + m_db->LastError());
     record.inst.SetChannelLabels(std::move(texts));
   }
@@ -204,9 +224,13 @@ bool RawFileStore::ReadScanIndex(int64_t controller, std::vector<IndexRow>& out,
       "SELECT scan_number, start_time, packet_type, tic, base_peak_intensity, base_peak_mass,"
       " low_mass, high_mass, num_peaks, num_segments, tune_segment, event_index, num_channels"
       " FROM scan_index WHERE controller_id = ?1 ORDER BY scan_number");
-  if (!rows.IsValid()) return Fail(error, "damaged scan index: " + m_db->LastError());
+  const std::string name = "damaged scan index of controller " + std::to_string(controller);
+  if (!rows.IsValid()) return Fail(error, name + ": " + m_db->LastError());
   rows.Bind(1, controller);
   while (rows.Step()) {
+    for (int column : {0, 2, 8, 9, 10, 11, 12})
+      if (!Within(rows.Int(column), INT32_MIN, INT32_MAX))
+        return Fail(error, name + ": a number out of range in the row of scan " + std::to_string(rows.Int(0)));
     IndexRow row;
     row.scanNumber = static_cast<int>(rows.Int(0));
     row.startTime = rows.Real(1);
@@ -223,7 +247,7 @@ bool RawFileStore::ReadScanIndex(int64_t controller, std::vector<IndexRow>& out,
     row.numChannels = static_cast<int>(rows.Int(12));
     out.push_back(row);
   }
-  if (rows.Failed()) return Fail(error, "damaged scan index: " + m_db->LastError());
+  if (rows.Failed()) return Fail(error, name + ": " + m_db->LastError());
   return true;
 }
 
@@ -278,6 +302,11 @@ SegmentCursor RawFileStore::Segments(int64_t controller, int first, int last) co
   rows.Bind(2, static_cast<int64_t>(first));
   rows.Bind(3, static_cast<int64_t>(last));
   return SegmentCursor(std::move(rows));
+}
+
+bool RawFileStore::CanReadSegments(std::string& error) const {
+  if (!m_scanSegments.IsValid()) m_scanSegments = m_db->Prepare(kSegmentColumns);
+  return m_scanSegments.IsValid() || Fail(error, "damaged scan segments: " + m_db->LastError());
 }
 
 SegmentCursor RawFileStore::SegmentsOfScan(int64_t controller, int scan) const {

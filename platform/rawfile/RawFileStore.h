@@ -78,8 +78,8 @@ public:
   SegmentCursor& operator=(SegmentCursor&&) = delete;
   ~SegmentCursor();
   // The next segment; false at the end or on an error. A segment whose blobs
-  // do not match its count, or whose peaks are not finite or not in
-  // ascending position, is skipped and counted in BadSegments; the first
+  // do not match its count, whose low mass lies above its high mass, or
+  // whose peaks are not finite or not in ascending position, is skipped and counted in BadSegments; the first
   // such reason is kept.
   bool Next(SegmentView& view);
   bool Failed() const { return !m_statement || m_statement->Failed(); }
@@ -105,6 +105,9 @@ public:
   bool ReadScanEvents(int64_t controller, std::vector<CScanEvent>& out, std::string& error) const;
   // The segments of scans first .. last.
   SegmentCursor Segments(int64_t controller, int first, int last) const;
+  // Whether the scans' segments can be read at all (their table is there
+  // with its columns); false with the reason otherwise.
+  bool CanReadSegments(std::string& error) const;
   // The segments of one scan, through a statement prepared once; one such
   // cursor at a time.
   SegmentCursor SegmentsOfScan(int64_t controller, int scan) const;

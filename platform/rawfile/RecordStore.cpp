@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/rawfile/DamageText.h"
 #include "platform/rawfile/SqliteDatabase.h"
 
 namespace rawdb {
@@ -27,6 +28,24 @@ bool ForEachRow(SqliteStatement& query, OnRow&& row) {
   while (query.Step())
     if (!row(query)) return false;
   return !query.Failed();
+}
+
+// What is wrong with the numbers of the sequence row (columns 12 .. 18 of
+// the query: row number, sample type, the four amounts, dilution factor);
+// "" when nothing.
+std::string SeqRowNumbersDamage(const SqliteStatement& row) {
+  const int64_t number = row.Int(12);
+  if (number < 0 || number > INT32_MAX) return "row number " + std::to_string(number);
+  const int64_t type = row.Int(13);
+  if (type < SAMPLE_UNKNOWN || type > SAMPLE_PROGRAM) return "sample type " + std::to_string(type);
+  static const char* const kAmounts[] = {"injection volume", "sample weight", "sample volume", "istd amount"};
+  for (int i = 0; i < 4; ++i) {
+    const double amount = row.Real(14 + i);
+    if (!std::isfinite(amount) || amount < 0.0) return std::string(kAmounts[i]) + " " + ValueText(amount);
+  }
+  const double dilution = row.Real(18);
+  if (!std::isfinite(dilution) || dilution <= 0.0) return "dilution factor " + ValueText(dilution);
+  return {};
 }
 
 }  // namespace
@@ -192,6 +211,10 @@ bool RecordStore::ReadSeqRow(CSeqRow& out, std::string& error) const {
   out.SetVial(TextOf(query, 9));
   out.SetLevel(TextOf(query, 10));
   out.SetSampleId(TextOf(query, 11));
+  if (std::string damage = SeqRowNumbersDamage(query); !damage.empty()) {
+    out = CSeqRow();
+    return Fail(error, "damaged sequence row: " + damage);
+  }
   seqrowinfo info{};
   info.rowNumber = static_cast<int32_t>(query.Int(12));
   info.sampleType = static_cast<int32_t>(query.Int(13));

@@ -71,6 +71,10 @@ bool SqliteStatement::IsNull(int column) const {
   return !m_stmt || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+bool SqliteStatement::IsInteger(int column) const {
+  return m_stmt && sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
 int64_t SqliteStatement::Int(int column) const {
   return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
 }

@@ -36,6 +36,8 @@ public:
 
   // Columns are numbered from 0.
   bool IsNull(int column) const;
+  // Whether the column holds an integer (not a real, text, blob or NULL).
+  bool IsInteger(int column) const;
   int64_t Int(int column) const;
   double Real(int column) const;
   std::string Text(int column) const;

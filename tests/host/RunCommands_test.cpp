@@ -2,57 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "host/HostTesting.h"
 #include "host/PageOutput.h"
 #include "host/RunView.h"
 #include "platform/afx/CRasterDC.h"
-#include "platform/rawfile/SampleRunGenerator.h"
-#include "support/RawFixture.h"
-#include "support/RegistrySandbox.h"
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class HostCommands : public RegistrySandbox {
-protected:
-  static void SetUpTestSuite() {
-    s_dir = std::make_unique<rawfixture::TempDir>();
-    ASSERT_TRUE(WriteSampleRun(s_dir->File(L"run.rawdb"), SmallSampleRunSettings()));
-  }
-  static void TearDownTestSuite() { s_dir.reset(); }
-
-  static std::string Path(const char* name) { return (s_dir->Path() / name).string(); }
-
-  // Runs the command; `error` receives what it wrote on stderr.
-  int Run(std::vector<std::string> words, std::string* error = nullptr) {
-    words.insert(words.begin(), "kstrl-host");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    testing::internal::CaptureStderr();
-    const int argc = static_cast<int>(argv.size());
-    const int rc = words[1] == "render" ? RenderCommand(argc, argv.data()) : LayoutCommand(argc, argv.data());
-    const std::string text = testing::internal::GetCapturedStderr();
-    if (error) *error = text;
-    return rc;
-  }
-
-  static inline std::unique_ptr<rawfixture::TempDir> s_dir;
-};
+class HostCommands : public HostTest {};
 
 }  // namespace
 
 // The default grid drawn directly and drawn from the layout file the
 // layout command writes give the same picture.
 TEST_F(HostCommands, RenderAndLayoutOnTheSampleRun) {
-  const std::string run = Path("run.rawdb");
+  const std::string run = SampleRun();
   ASSERT_EQ(Run({"render", run, Path("grid.png"), "--size", "640x400"}), 0);
   ASSERT_EQ(Run({"layout", run, Path("grid.klayout")}), 0);
   ASSERT_EQ(Run({"render", run, Path("again.png"), "--layout", Path("grid.klayout"), "--size", "640x400"}), 0);
@@ -76,38 +43,94 @@ TEST_F(HostCommands, RenderAndLayoutOnTheSampleRun) {
   EXPECT_NE(Bytes(Path("letter.pdf")).find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
 }
 
-TEST_F(HostCommands, BadInputGetsOneLineAndStatusOne) {
-  const std::string run = Path("run.rawdb");
+// Each refused command line: its status (1 a run, layout, picture or value
+// refused; 2 a usage error), one line that says what is wrong, and no
+// picture or layout written.
+TEST_F(HostCommands, EachRefusalGetsItsStatusAndOneLine) {
+  const std::string run = SampleRun();
   ASSERT_EQ(Run({"layout", run, Path("whole.klayout")}), 0);
   const std::string layout = Bytes(Path("whole.klayout"));
-  std::ofstream(Path("cut.klayout"), std::ios::binary) << layout.substr(0, layout.size() / 2);
-  std::ofstream(Path("text.rawdb"), std::ios::binary) << "not a run\n";
+  Put(Path("cut.klayout"), layout.substr(0, layout.size() / 2));
+  Put(Path("text.rawdb"), "not a run\n");
+  const std::string png = Path("x.png"), pdf = Path("x.pdf"), svg = Path("x.svg"), lay = Path("x.klayout");
 
-  const std::vector<std::vector<std::string>> commands = {
-      {"render", Path("missing.rawdb"), Path("x.png")},
-      {"render", Path("text.rawdb"), Path("x.png")},
-      {"render", run, Path("x.png"), "--layout", Path("cut.klayout")},
-      {"render", run, Path("x.png"), "--layout", run},
-      {"render", run, Path("x.png"), "--layout", Path("missing.klayout")},
-      {"render", run, Path("x.bmp")},
-      {"render", run, Path("x.png"), "--size", "0x10"},
-      {"render", run, Path("x.pdf"), "--page", "B7"},
-      {"layout", Path("missing.rawdb"), Path("y.klayout")},
-      {"layout", run, Path("no-such-folder/y.klayout")},
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string message;  // the line after "kstrl-host: " holds this
   };
-  for (const auto& command : commands) {
+  const Case cases[] = {
+      // a run, a layout, a picture or a value refused
+      {{"render", Path("missing.rawdb"), png}, 1, "cannot open run"},
+      {{"render", Path("text.rawdb"), png}, 1, "cannot open run"},
+      {{"render", run, png, "--layout", Path("cut.klayout")}, 1, "cannot read layout"},
+      {{"render", run, png, "--layout", run}, 1, "layout"},
+      {{"render", run, png, "--layout", Path("missing.klayout")}, 1, "cannot open layout"},
+      {{"render", run, Path("x.bmp")}, 1, "the output must end in .png, .pdf or .svg"},
+      {{"render", run, png, "--size", "0x10"}, 1, "not a size (WxH): 0x10"},
+      {{"render", run, png, "--size", "640x400x2"}, 1, "not a size (WxH): 640x400x2"},
+      {{"render", run, png, "--size", "16385x100"}, 1, "largest picture the host draws, 16384x16384"},
+      {{"render", run, pdf, "--page", "B7"}, 1, "unknown paper: B7"},
+      {{"render", run, png, "--filter", "ms11"}, 1, "not a scan filter: \"ms11\""},
+      {{"render", run, png, "--filter", "+ ms c"}, 1, "not a scan filter"},
+      {{"layout", run, lay, "--filter", "[5-1]"}, 1, "not a scan filter"},
+      {{"render", run, Path("no-such-folder/x.png")}, 1, "no-such-folder/x.png: its folder does not exist"},
+      {{"render", run, Path("no-such-folder/x.pdf")}, 1, "no-such-folder/x.pdf: its folder does not exist"},
+      {{"render", run, Path("no-such-folder/x.svg")}, 1, "no-such-folder/x.svg: its folder does not exist"},
+      {{"layout", Path("missing.rawdb"), lay}, 1, "cannot open run"},
+      {{"layout", run, Path("no-such-folder/y.klayout")}, 1, "cannot write layout"},
+      {{"filters", Path("missing.rawdb")}, 1, "cannot open run"},
+      // usage errors: an option without its value, at the end or before
+      // another option
+      {{"render", run, png, "--layout"}, 2, "--layout needs a value FILE"},
+      {{"render", run, png, "--filter"}, 2, "--filter needs a value TEXT"},
+      {{"render", run, png, "--size"}, 2, "--size needs a value WxH"},
+      {{"render", run, pdf, "--page"}, 2, "--page needs a value PAPER"},
+      {{"layout", run, lay, "--filter"}, 2, "--filter needs a value TEXT"},
+      {{"render", run, png, "--size", "--filter", "ms"}, 2, "--size needs a value WxH"},
+      {{"render", run, pdf, "--page", "--layout", lay}, 2, "--page needs a value PAPER"},
+      {{"render", run, "--size", "10x10"}, 2, "usage: kstrl-host render"},
+      // options the output or the command does not take
+      {{"render", run, png, "--page", "A4"}, 2, "--page applies to a PDF only"},
+      {{"render", run, svg, "--page", "A4"}, 2, "--page applies to a PDF only"},
+      {{"render", run, pdf, "--size", "640x400"}, 2, "--size applies to a PNG or SVG only"},
+      {{"render", run, png, "--layout", lay, "--filter", "ms"}, 2, "--filter applies to the default grid only"},
+      {{"layout", run, lay, "--size", "640x400"}, 2, "--size does not apply to layout"},
+      {{"layout", run, lay, "--layout", lay}, 2, "--layout does not apply to layout"},
+      {{"render", run, png, "--colour", "red"}, 2, "unknown option: --colour"},
+      // commands without their paths, or with too many
+      {{"render"}, 2, "usage: kstrl-host render RUN.rawdb OUT.(png|pdf|svg)"},
+      {{"render", run}, 2, "usage: kstrl-host render"},
+      {{"layout", run}, 2, "usage: kstrl-host layout RUN.rawdb FILE"},
+      {{"render", run, png, "extra"}, 2, "unknown option: extra"},
+      {{"filters"}, 2, "usage: kstrl-host filters RUN.rawdb"},
+      {{"filters", run, "extra"}, 2, "usage: kstrl-host filters RUN.rawdb"},
+      {{"demo"}, 2, "usage: kstrl-host demo OUTDIR"},
+      {{"paint", run}, 2, "unknown command: paint"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
     std::string error;
-    EXPECT_EQ(Run(command, &error), 1) << command[2];
+    EXPECT_EQ(Run(c.words, &error), c.status);
     EXPECT_EQ(error.rfind("kstrl-host: ", 0), 0u) << error;
-    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(Lines(error), 1) << error;
+    for (const std::string& written : {png, pdf, svg, lay}) EXPECT_FALSE(std::filesystem::exists(written));
   }
+
+  // Without a command the host says how it is used.
+  std::string usage;
+  EXPECT_EQ(Run({}, &usage), 2);
+  EXPECT_EQ(usage.rfind("usage: kstrl-host demo OUTDIR\n", 0), 0u) << usage;
+  for (const char* command : {"render", "layout", "filters"})
+    EXPECT_NE(usage.find(std::string("kstrl-host ") + command + " RUN.rawdb"), std::string::npos) << usage;
 }
 
 // On a page the grid fills the printable area: its ink stays inside the
 // margins and spans most of the page's width.
 TEST_F(HostCommands, APrintedGridKeepsInsideTheMarginsOfThePage) {
   std::string error;
-  std::unique_ptr<CRawfile> run = OpenRun(Path("run.rawdb"), error);
+  std::unique_ptr<CRawfile> run = OpenRun(SampleRun(), error);
   ASSERT_NE(run, nullptr) << error;
   std::unique_ptr<Cgrid> grid = DefaultRunGrid(*run);
   CRasterDC page(1123, 794);  // A4 landscape at 96 dpi

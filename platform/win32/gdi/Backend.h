@@ -77,6 +77,8 @@ public:
   virtual bool StartPage() { return true; }
   virtual bool EndPage() { return true; }
   virtual bool EndDoc() { return true; }
+  // Ends the document without keeping it (a printed file is not written).
+  virtual void AbortDoc() {}
   virtual int PageCount() const { return 0; }
 };
 

@@ -4,9 +4,11 @@
 #include <cairo-svg.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/WinError.h"
 #include "platform/win32/gdi/CairoPath.h"
 #include "platform/win32/gdi/FontInstance.h"
 
@@ -37,7 +39,7 @@ std::vector<double> DashesOf(int style) {
 CairoBackend::CairoBackend(Format format, int width, int height, int dpi)
     : m_format(format), m_width(width), m_height(height), m_dpi(dpi) {}
 
-CairoBackend::~CairoBackend() { EndDoc(); }
+CairoBackend::~CairoBackend() { AbortDoc(); }
 
 std::unique_ptr<CairoBackend> CairoBackend::CreatePdf(int width, int height, int dpi) {
   return std::unique_ptr<CairoBackend>(new CairoBackend(Format::Pdf, width, height, dpi));
@@ -52,17 +54,28 @@ std::unique_ptr<CairoBackend> CairoBackend::CreateSvg(const std::string& path, i
 bool CairoBackend::StartDoc(const std::string& outputPath) {
   if (m_surface) return false;
   const std::string path = outputPath.empty() ? m_defaultOutput : outputPath;
-  if (path.empty()) return false;
+  if (path.empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  m_file = std::make_unique<FileReplacement>(path);
+  if (!m_file->IsOpen()) {
+    m_file->ReportError();
+    m_file.reset();
+    return false;
+  }
   if (m_format == Format::Pdf) {
     const double points = 72.0 / m_dpi;
-    m_surface = cairo_pdf_surface_create(path.c_str(), m_width * points, m_height * points);
+    m_surface = cairo_pdf_surface_create_for_stream(WriteOut, this, m_width * points, m_height * points);
   } else {
-    m_surface = cairo_svg_surface_create(path.c_str(), m_width, m_height);
+    m_surface = cairo_svg_surface_create_for_stream(WriteOut, this, m_width, m_height);
     cairo_svg_surface_set_document_unit(m_surface, CAIRO_SVG_UNIT_PX);
   }
   if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
+    m_file.reset();
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return false;
   }
   m_cr = cairo_create(m_surface);
@@ -80,16 +93,31 @@ bool CairoBackend::EndPage() {
   return true;
 }
 
-bool CairoBackend::EndDoc() {
+cairo_status_t CairoBackend::WriteOut(void* closure, const unsigned char* data, unsigned int length) {
+  auto* self = static_cast<CairoBackend*>(closure);
+  return self->m_file->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool CairoBackend::Finish(bool keep) {
   if (!m_surface) return false;
   cairo_destroy(m_cr);
-  cairo_surface_finish(m_surface);
-  const bool ok = cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+  if (keep) cairo_surface_finish(m_surface);
+  const cairo_status_t status = cairo_surface_status(m_surface);
   cairo_surface_destroy(m_surface);
   m_cr = nullptr;
   m_surface = nullptr;
-  return ok;
+  std::unique_ptr<FileReplacement> file = std::move(m_file);
+  if (!keep) return false;
+  if (status == CAIRO_STATUS_SUCCESS && file->Commit()) return true;
+  // A failed write names its own cause; anything else cairo could not do.
+  if (file->Error() == 0) file->Fail(status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO);
+  file->ReportError();
+  return false;
 }
+
+bool CairoBackend::EndDoc() { return Finish(true); }
+
+void CairoBackend::AbortDoc() { Finish(false); }
 
 bool CairoBackend::Begin(const Paint& paint) {
   if (!m_cr) return false;

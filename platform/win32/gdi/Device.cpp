@@ -386,6 +386,12 @@ int Device::EndDoc() {
   return m_backend->EndDoc() ? 1 : -1;
 }
 
-int Device::AbortDoc() { return EndDoc(); }
+int Device::AbortDoc() {
+  if (!m_inDoc) return -1;
+  m_inDoc = false;
+  m_inPage = false;
+  m_backend->AbortDoc();
+  return 1;
+}
 
 }  // namespace gdi

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
+
+#include "platform/win32/FileReplacement.h"
+#include "platform/win32/WinError.h"
 
 namespace gdi {
 namespace {
@@ -195,11 +197,14 @@ std::vector<unsigned char> EncodePng(const BitmapData& pixels) {
 
 bool WritePng(const BitmapData& pixels, const std::string& path) {
   const std::vector<unsigned char> png = EncodePng(pixels);
-  if (png.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-  return std::fclose(file) == 0 && written;
+  if (png.empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  FileReplacement file(path);
+  if (file.Write(png.data(), png.size()) && file.Commit()) return true;
+  file.ReportError();
+  return false;
 }
 
 namespace {

@@ -16,7 +16,9 @@ namespace gdi {
 
 // The bytes of the PNG file of the pixels; empty for a bitmap without pixels.
 std::vector<unsigned char> EncodePng(const BitmapData& pixels);
-// Writes the pixels as a PNG file; false when the file cannot be written.
+// Writes the pixels as a PNG file, whole or not at all (FileReplacement.h):
+// false, with the cause as the last error (GetLastError) and a file already
+// at `path` left as it was, when it cannot be written.
 bool WritePng(const BitmapData& pixels, const std::string& path);
 // Reads a PNG file into pixels; false when it cannot be read.
 bool ReadPng(const std::string& path, BitmapData& pixels);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/rawfile/CRawChro.h"
 #include "platform/rawfile/CRawScan.h"
 #include "support/RawFixture.h"
 #include "support/TextRun.h"
@@ -158,8 +159,16 @@ TEST_F(BadInput, DamagedScanIndexLeavesTheStreamWithoutScans) {
   EXPECT_EQ(file.GetScan(5), nullptr);
   EXPECT_EQ(file.FindScanPosition(1.0), -1);
   EXPECT_EQ(file.GetNextScanIndex(5, nullptr), -1);
+  // A chromatogram of the stream is a failure, not an empty success.
+  CRawChro tic(TRACE_TIC);
+  CRawChro* chros[] = {&tic};
+  EXPECT_EQ(file.GetChro(chros, 1, nullptr, 1, -1, -1), 0);
+  EXPECT_EQ(tic.GetNumReadings(), 0);
+  EXPECT_TRUE(file.GetVirtualDataObject()->IsIndexRefused());
   file.SetVirtualDataObject(PDA_DEVICE, 1);
   EXPECT_EQ(file.NumScanIndexes(), 3);  // other streams are unaffected
+  EXPECT_FALSE(file.GetVirtualDataObject()->IsIndexRefused());
+  EXPECT_EQ(file.GetChro(chros, 1, nullptr, 1, -1, -1), 1);
 }
 
 TEST_F(BadInput, TruncatedOrCorruptedFilesNeverCrash) {
@@ -226,19 +235,47 @@ const DamagedRun kDamagedRuns[] = {
     {false, "UPDATE controllers SET device_type = -1 WHERE id = 1", "damaged run header"},
     {false, "UPDATE controllers SET number = 0 WHERE id = 1", "damaged run header"},
     {false, "DROP TABLE channel_labels", "damaged channel labels: no such table: channel_labels"},
+    {false, "UPDATE channel_labels SET channel = -1 WHERE controller_id = 3 AND channel = 1",
+     "damaged channel labels of controller 3: channel -1 where 1 was expected"},
+    {false, "UPDATE channel_labels SET channel = 2147483647 WHERE controller_id = 3 AND channel = 2",
+     "damaged channel labels of controller 3: channel 2147483647 where 2 was expected"},
+    {false, "UPDATE file_header SET created = 'yesterday'", "damaged file header: the creation time is not a time"},
+    {false, "UPDATE file_header SET created = -1", "damaged file header: the creation time is not a time"},
+    {false, "UPDATE file_header SET created = 1.5", "damaged file header: the creation time is not a time"},
     // scan index: the stream keeps no scans
     {false, "DELETE FROM scan_index WHERE controller_id = 1 AND scan_number = 9",
-     "scan index does not match the run header"},
+     "damaged scan index of controller 1: scan 9 is missing between 8 and 10"},
+    {false, "DELETE FROM scan_index WHERE controller_id = 1 AND scan_number IN (5, 6)",
+     "damaged scan index of controller 1: scans 5 to 6 are missing before 7"},
+    {false, "DELETE FROM scan_index WHERE controller_id = 1", "the index holds none of the run header's scans 5 to 14"},
+    {false, "UPDATE run_headers SET last_scan = 16 WHERE controller_id = 1",
+     "damaged scan index of controller 1: the run header's last scan 16 lies beyond the index, which ends at scan 14"},
     {false, "UPDATE scan_index SET scan_number = 15 WHERE controller_id = 1 AND scan_number = 14",
-     "damaged scan index"},
+     "damaged scan index of controller 1: scan 15 lies beyond the run header's last scan 14"},
+    {false, "UPDATE run_headers SET first_scan = 6 WHERE controller_id = 1",
+     "damaged scan index of controller 1: scan 5 lies before the run header's first scan 6"},
     {false, "UPDATE scan_index SET start_time = 1.05 WHERE controller_id = 1 AND scan_number = 7",
-     "damaged scan index"},
-    {false, "UPDATE scan_index SET num_peaks = -1 WHERE controller_id = 1 AND scan_number = 5", "damaged scan index"},
+     "damaged scan index of controller 1: scan 7 at 1.05 min comes before scan 6 at 1.10 min"},
+    {false, "UPDATE scan_index SET start_time = 1.096 WHERE controller_id = 1 AND scan_number = 7",
+     "damaged scan index of controller 1: scan 7 at 1.096 min comes before scan 6 at 1.100 min"},
+    {false, "UPDATE scan_index SET start_time = 1e999 WHERE controller_id = 1 AND scan_number = 7",
+     "damaged scan index of controller 1: the time of scan 7 is not finite"},
+    {false, "UPDATE scan_index SET num_peaks = -1 WHERE controller_id = 1 AND scan_number = 5",
+     "damaged scan index of controller 1: scan 5: peak count -1"},
     {false, "UPDATE scan_index SET num_segments = -1 WHERE controller_id = 1 AND scan_number = 5",
-     "damaged scan index"},
-    {false, "DROP TABLE scan_index", "damaged scan index: no such table: scan_index"},
+     "damaged scan index of controller 1: scan 5: segment count -1"},
+    {false, "UPDATE scan_index SET num_channels = 2147483647 WHERE controller_id = 3 AND scan_number = 2",
+     "damaged scan index of controller 3: scan 2: channel count 2147483647 for 2 readings"},
+    {false, "UPDATE scan_index SET num_channels = 1 WHERE controller_id = 1 AND scan_number = 5",
+     "damaged scan index of controller 1: scan 5: channel count 1 for 3 points of a scan without channels"},
+    {false, "UPDATE scan_index SET num_peaks = 1099511627776 WHERE controller_id = 1 AND scan_number = 5",
+     "damaged scan index of controller 1: a number out of range in the row of scan 5"},
+    {false, "DROP TABLE scan_index", "damaged scan index of controller 1: no such table: scan_index"},
+    {false, "DROP TABLE scan_segments", "damaged scan segments: no such table: scan_segments"},
     {false, "UPDATE scan_index SET event_index = 99 WHERE controller_id = 1 AND scan_number = 5",
-     "scan refers to a missing scan event"},
+     "damaged scan index of controller 1: scan 5 refers to a missing scan event 99"},
+    {false, "DELETE FROM scan_events WHERE controller_id = 1",
+     "damaged scan index of controller 1: scan 5 refers to a missing scan event 0"},
     // scan events
     {false, "UPDATE scan_events SET event_index = 99 WHERE controller_id = 1 AND event_index = 0",
      "scan events out of order"},
@@ -251,11 +288,15 @@ const DamagedRun kDamagedRuns[] = {
     {false, "DROP TABLE scan_events", "damaged scan events: no such table: scan_events"},
     // a scan's peaks: each blob against its count
     {false, "UPDATE scan_segments SET positions = zeroblob(16) WHERE controller_id = 1 AND scan_number = 6",
-     "damaged peaks of scan 6"},
+     "damaged peaks of scan 6 (scan 6 segment 0: positions hold 16 bytes for 3 peaks)"},
     {false, "UPDATE scan_segments SET intensities = zeroblob(32) WHERE controller_id = 1 AND scan_number = 6",
-     "damaged peaks of scan 6"},
+     "damaged peaks of scan 6 (scan 6 segment 0: intensities hold 32 bytes for 3 peaks)"},
     {false, "UPDATE scan_segments SET flags = zeroblob(2) WHERE controller_id = 1 AND scan_number = 6",
-     "damaged peaks of scan 6"},
+     "damaged peaks of scan 6 (scan 6 segment 0: flags hold 2 bytes for 3 peaks)"},
+    {false, "UPDATE scan_segments SET flags = zeroblob(4) WHERE controller_id = 1 AND scan_number = 6",
+     "damaged peaks of scan 6 (scan 6 segment 0: flags hold 4 bytes for 3 peaks)"},
+    {false, "UPDATE scan_segments SET low_mass = 311 WHERE controller_id = 1 AND scan_number = 6",
+     "damaged peaks of scan 6 (scan 6 segment 0: low mass 311 above high mass 310)"},
     {false, "UPDATE scan_segments SET peak_count = 4 WHERE controller_id = 1 AND scan_number = 6",
      "damaged peaks of scan 6"},
     {false, "DELETE FROM scan_segments WHERE controller_id = 1 AND scan_number = 6", "damaged peaks of scan 6"},
@@ -271,6 +312,10 @@ const DamagedRun kDamagedRuns[] = {
     {true, "UPDATE error_log SET time = 1e999", "damaged error log"},
     {true, "ALTER TABLE file_info RENAME COLUMN user_label_5 TO other", "damaged file information"},
     {true, "ALTER TABLE sequence_row RENAME COLUMN vial TO other", "damaged sequence row"},
+    {true, "UPDATE sequence_row SET sample_type = 99", "damaged sequence row: sample type 99"},
+    {true, "UPDATE sequence_row SET row_number = -1", "damaged sequence row: row number -1"},
+    {true, "UPDATE sequence_row SET dilution_factor = 0", "damaged sequence row: dilution factor 0"},
+    {true, "UPDATE sequence_row SET injection_volume = 1e999", "damaged sequence row: injection volume inf"},
     {true, "UPDATE method_streams SET storage = 99 WHERE storage = (SELECT MIN(storage) FROM method_streams)", "damaged instrument method streams"},
     {true, "ALTER TABLE method_storages RENAME COLUMN description TO other", "damaged instrument methods"},
 };

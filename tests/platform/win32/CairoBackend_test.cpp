@@ -68,6 +68,30 @@ TEST(CairoBackend, PrinterWritesOnePdfPagePerPage) {
   std::filesystem::remove(path);
 }
 
+// A print job that is aborted, or whose printer goes before EndDoc, leaves
+// the file it was to write as it was, and nothing beside it.
+TEST(CairoBackend, AnUnfinishedPrintJobLeavesTheOldFile) {
+  const auto folder = Temp("kstrl_aborted_print");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "report.pdf";
+  std::ofstream(path, std::ios::binary) << "the old report";
+  const std::wstring out = path.wstring();
+  DOCINFO info{sizeof(DOCINFO), L"Chromatogram", out.c_str(), nullptr, 0};
+  for (bool aborted : {true, false}) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr));
+    ASSERT_GT(dc.StartDoc(&info), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, 1);
+    ASSERT_GT(dc.EndPage(), 0);
+    if (aborted) EXPECT_GT(dc.AbortDoc(), 0);
+  }
+  EXPECT_EQ(Slurp(path), "the old report");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(CairoBackend, PrintJobWithoutAFileIsRefused) {
   CDC dc;
   ASSERT_TRUE(dc.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr));

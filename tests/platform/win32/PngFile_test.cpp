@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "platform/win32/WinError.h"
+
 namespace {
 
 // A bitmap of `colours` colours in stripes and blocks, so that runs, rows
@@ -95,6 +97,7 @@ TEST(PngFile, NothingToWriteOrNowhereToWriteItFails) {
   EXPECT_TRUE(gdi::EncodePng(gdi::BitmapData()).empty());
   EXPECT_FALSE(gdi::WritePng(gdi::BitmapData(), TempPath("empty")));
   EXPECT_FALSE(gdi::WritePng(Pattern(4, 4, 2), "/nonexistent-folder/x.png"));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   gdi::BitmapData back;
   EXPECT_FALSE(gdi::ReadPng("/nonexistent-folder/x.png", back));
 }
