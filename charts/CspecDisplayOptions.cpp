@@ -103,7 +103,9 @@ int CspecDisplay::Options() {
   FillSimLabelDialog(composition, preview.get());
   for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&style, &color, &label, &axis, &norm})
     sheet.AddPage(page);
-  if (GetIsotopeListClass(GetHighLight())) sheet.AddPage(&composition);
+  // Only what the sheet offered is read back.
+  const bool offersComposition = GetIsotopeListClass(GetHighLight()) != nullptr;
+  if (offersComposition) sheet.AddPage(&composition);
   const bool ok = sheet.DoModal() == IDOK;
   if (ok) {
     ReadStyleDialog(style);
@@ -111,7 +113,7 @@ int CspecDisplay::Options() {
     ReadLabelDialog(label);
     ReadAxisDialog(axis);
     ReadNormDlg(norm);
-    ReadSimLabelDialog(composition);
+    if (offersComposition) ReadSimLabelDialog(composition);
     MassPrecision(m_Spec.decimals);
   }
   return ok ? 1 : 0;

@@ -249,3 +249,18 @@ TEST_F(SpecDisplayOptions, ThePreviewLeavesAnEmptyScanOfAProcessingSlotToTheStor
   }
   EXPECT_EQ(display.GetProcessedStore().GetProcessedScan(0), empty);
 }
+
+// The Normalization page shows a fixed intensity range as a range: OK
+// without a change keeps it fixed (not read again as percent of the base).
+TEST_F(SpecDisplayOptions, AFixedIntensityRangeStaysFixed) {
+  CspecDisplay display;
+  display.SetIntensityRange(10.0, 50.0);
+  ScriptedUser user;
+  user.ExpectCaption(L"Display Options", [](D& d) { d.ok(); });
+  EXPECT_EQ(display.Options(), 1);
+  EXPECT_EQ(display.GetNormMode(), Ctrace::FixedRange);
+  double low = 0.0, high = 0.0;
+  display.GetIntensityRange(&low, &high);
+  EXPECT_EQ(low, 10.0);
+  EXPECT_EQ(high, 50.0);
+}
