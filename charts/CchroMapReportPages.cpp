@@ -31,13 +31,13 @@ void CchroMapReport::FillColorDialog(CMapColorDlg& page, CchroMapReport* preview
   c[CMapColorDlg::Shade100] = s.shade100;
   c[CMapColorDlg::Backdrop] = s.backdropColor;
   c[CMapColorDlg::Solid] = s.solidColor;
-  if (withScales) {
-    page.m_bGrayScale = s.grayScale;
-    page.m_bLogScale = s.logScale;
-  }
-  // Given even when it is not offered: the page's factor edit refuses the
-  // page's own start value (0.0), and with it every change of the page.
+  // Shown even where they are not offered (disabled then): the preview
+  // draws the grey scale the display has, and the page's factor edit
+  // refuses the page's own start value (0.0), and with it every change.
+  page.m_bGrayScale = s.grayScale;
+  page.m_bLogScale = s.logScale;
   page.m_dFactor = s.factor;
+  page.m_bScalesOffered = withScales;
   page.m_pPreviewReport = preview;
 }
 
@@ -64,7 +64,8 @@ void CchroMapReport::FillAxisDialog(CMapAxisDlg& page, CchroMapReport* preview, 
   page.m_bYAxisOffset = m_Settings.yOffsetOn;
   page.m_sXAxisName = GetXAxisName();
   page.m_nXAxisNamed = m_Settings.xNamed;
-  page.m_sYAxisName = GetYAxisName(0);
+  // The name the page shows: a custom name, or the detector's.
+  page.m_sYAxisName = page.m_bNameFromDetector ? GetYAxisName(0) : page.m_sCustomName;
   page.m_nYAxisNamed = m_Settings.yNamed;
   page.m_sRightAxisName = GetZAxisName();
   page.m_nRightAxisNamed = m_Settings.zNamed;

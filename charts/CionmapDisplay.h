@@ -141,6 +141,12 @@ public:
   // The limits of MS order 2 .. 10 (null for another order).
   const Limits* GetLimits(int order) const;
 
+protected:
+  // The file's filters, for the ranges dialog: read once, and again at every
+  // opening while the run is still acquired.
+  QmatArray<CFilter> m_ScanFilters;
+  int m_bFiltersLoaded = 0;
+
 private:
   // The limits record of the filter's MS order; null outside 2 .. 10.
   const Limits* FilterLimits() const;
@@ -176,8 +182,6 @@ private:
   int m_bTablesValid = 0;
   CDoubleRangeValKey m_MassRangeKey;               // default product range for the ranges dialog
   Limits m_Limits[kHighestOrder - kLowestOrder + 1];
-  QmatArray<CFilter> m_ScanFilters;                // the file's filters, for the ranges dialog
-  int m_bFiltersLoaded = 0;
   CDataObj m_DataObj;
   double m_dProductLow = 0.0;                      // the product window
   double m_dProductHigh = 0.0;

@@ -30,6 +30,7 @@ int CionmapDisplay::Options() {
   norm.m_nPlots = m_MapSettings.normValue;
   norm.m_IntensityRange.m_Ranges.Add(VX_Pair<double>(m_Settings.normalLow, m_Settings.normalHigh));
   norm.m_pPreviewReport = &preview;
+  norm.m_bAllChoices = false;
   for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&style, &color, &axis, &norm})
     sheet.AddPage(page);
   if (sheet.DoModal() != IDOK) return 0;

@@ -67,7 +67,8 @@ int CionmapDisplay::OptionsRanges(int fromFile, CRawFileManager*, int) {
       dlg.m_ParentRange.m_Ranges[0] = VX_Pair<double>(m_Settings.rangeLow, m_Settings.rangeHigh);
     }
     const runheader& header = file->GetRunHeader();
-    if (!m_bFiltersLoaded) {
+    // A run still acquired may have new kinds of scans since the last reading.
+    if (!m_bFiltersLoaded || header.inAcquisition != 0) {
       file->GetFilters(m_ScanFilters, header.firstScan, header.lastScan);
       m_bFiltersLoaded = 1;
     }

@@ -323,8 +323,9 @@ private:
   struct InfoSheetPages;
   // Options with a host sheet: five pages added to it, nothing read back.
   int OptionsInInfoSheet();
-  // Reads the spectra of the preview; true when they must be released.
-  bool ReadPreviewSpectra(CspecReport& preview, CRawScan** scans);
+  // Reads the spectra of the preview into its eight slots; owned[k] tells
+  // whether slot k's scan is the caller's to release (not the store's).
+  void ReadPreviewSpectra(CspecReport& preview, CRawScan** scans, bool* owned);
   void GatherLabelMasses();
 
   void ReadRegistryDefaults();

@@ -11,6 +11,14 @@
 #include "dialogs/CSpecSimLabelDlg.h"
 #include "dialogs/CSpecStyleDlg.h"
 
+namespace {
+
+// The number of best formulae as the Composition page shows it: its edit
+// takes 1 to 5, and a value outside would keep the page from closing.
+int ShownFormulae(int best) { return std::clamp(best, 1, 5); }
+
+}  // namespace
+
 void CspecDisplay::FillStyleDialog(CSpecStyleDlg& page, CspecReport* preview) {
   page.m_nPlottingStyle = m_Spec.style;
   page.m_nArrangement = m_Spec.overlay;
@@ -151,6 +159,7 @@ void CspecDisplay::FillNormDialog(CSpecNormDlg& page, CspecReport* preview) {
 }
 
 void CspecDisplay::ReadNormDlg(const CSpecNormDlg& page) {
+  const bool fixed = m_Settings.normalMode == Ctrace::FixedRange;
   double low = m_Settings.normalLow, high = m_Settings.normalHigh;
   if (page.m_IntensityRange.m_Ranges.GetSize() > 0) {
     low = page.m_IntensityRange.m_Ranges[0].first;
@@ -158,6 +167,8 @@ void CspecDisplay::ReadNormDlg(const CSpecNormDlg& page) {
   }
   SetNormalization(static_cast<NormMode>(page.m_nNormalizeTo), page.m_nMultipleScans, low, high,
                    page.m_nMethod == 0 ? 1 : 0);
+  // The page shows a fixed range as an intensity range: it stays fixed.
+  if (page.m_nMethod != 0 && fixed) m_Settings.normalMode = Ctrace::FixedRange;
 }
 
 void CspecDisplay::FillSimLabelDialog(CSpecSimLabelDlg& page, CspecReport* preview) {
@@ -171,9 +182,7 @@ void CspecDisplay::FillSimLabelDialog(CSpecSimLabelDlg& page, CspecReport* previ
   page.m_bRotated = m_Spec.rotated;
   page.m_bLabelFlags = m_Spec.labelFlags;
   page.m_bElemComp = m_bElemCompLabelling;
-  // The page's edit takes 1 to 5 formulae; a list that holds none would
-  // otherwise keep the page from closing.
-  page.m_nFormulae = std::clamp(m_nBestFormulae, 1, 5);
+  page.m_nFormulae = ShownFormulae(m_nBestFormulae);
   page.m_bTheoMass = m_bShowTheoMass;
   page.m_bRDBE = m_bShowRDBE;
   page.m_bDelta = m_bShowMassDev;
@@ -182,6 +191,9 @@ void CspecDisplay::FillSimLabelDialog(CSpecSimLabelDlg& page, CspecReport* previ
 }
 
 void CspecDisplay::ReadSimLabelDialog(const CSpecSimLabelDlg& page) {
-  SetElemCompLabelling(page.m_bElemComp, page.m_nFormulae, page.m_bTheoMass, page.m_bRDBE, page.m_bDelta);
+  // A count the page could not show keeps its value unless the user typed
+  // another.
+  const int formulae = page.m_nFormulae == ShownFormulae(m_nBestFormulae) ? m_nBestFormulae : page.m_nFormulae;
+  SetElemCompLabelling(page.m_bElemComp, formulae, page.m_bTheoMass, page.m_bRDBE, page.m_bDelta);
   m_nDialogMassDevStyle = page.m_nDeltaUnits;
 }

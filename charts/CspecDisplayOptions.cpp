@@ -5,6 +5,7 @@
 // the display takes the pages' values over.
 #include "charts/CspecDisplay.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -26,8 +27,8 @@ constexpr int kInfoSheetPages = 5;
 
 void WithHelp(CPropertyPage& page) { page.m_psp.dwFlags |= PSP_HASHELP; }
 
-// The spectra read for a preview; those the display read itself (not the
-// store's) are deleted with it, after the preview that points into them.
+// The spectra read for a preview; those that are not the store's are
+// deleted with it, after the preview that points into them.
 struct PreviewSpectra {
   std::array<CRawScan*, kPreviewSlots> scans{};
   std::array<bool, kPreviewSlots> owned{};
@@ -53,17 +54,19 @@ struct CspecDisplay::InfoSheetPages {
   CSpecNormDlg norm;
 };
 
-bool CspecDisplay::ReadPreviewSpectra(CspecReport& preview, CRawScan** scans) {
+void CspecDisplay::ReadPreviewSpectra(CspecReport& preview, CRawScan** scans, bool* owned) {
+  std::fill(owned, owned + kPreviewSlots, false);
   if (GetMSnFunctionClassPointer() && UseMSnData()) {
     scans[0] = m_Processed.GetProcessedScan(0);
     int scan = 0, first = 0, last = 0;
     double start = 0.0, end = 0.0;
     m_Processed.GetProcessingScanAndTime(scan, first, last, start, end);
     preview.SetScans(1, first, last, scans, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr);
-    return false;
+    return;
   }
   UpdateData(scans, kPreviewSlots, 0, preview);
-  return true;
+  // Asked at once: the next read decides anew which scans are the store's.
+  for (int k = 0; k < kPreviewSlots; ++k) owned[k] = !StoreOwnsScan(k);
 }
 
 void CspecDisplay::GatherLabelMasses() {
@@ -90,7 +93,7 @@ int CspecDisplay::Options() {
   }
   PreviewSpectra spectra;
   auto preview = std::make_unique<CspecReport>(*this);
-  const bool read = ReadPreviewSpectra(*preview, spectra.scans.data());
+  ReadPreviewSpectra(*preview, spectra.scans.data(), spectra.owned.data());
   GatherLabelMasses();
   FillStyleDialog(style, preview.get());
   FillColorDialog(color, preview.get());
@@ -100,7 +103,9 @@ int CspecDisplay::Options() {
   FillSimLabelDialog(composition, preview.get());
   for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&style, &color, &label, &axis, &norm})
     sheet.AddPage(page);
-  if (GetIsotopeListClass(GetHighLight())) sheet.AddPage(&composition);
+  // Only what the sheet offered is read back.
+  const bool offersComposition = GetIsotopeListClass(GetHighLight()) != nullptr;
+  if (offersComposition) sheet.AddPage(&composition);
   const bool ok = sheet.DoModal() == IDOK;
   if (ok) {
     ReadStyleDialog(style);
@@ -108,10 +113,9 @@ int CspecDisplay::Options() {
     ReadLabelDialog(label);
     ReadAxisDialog(axis);
     ReadNormDlg(norm);
-    ReadSimLabelDialog(composition);
+    if (offersComposition) ReadSimLabelDialog(composition);
     MassPrecision(m_Spec.decimals);
   }
-  for (int k = 0; k < kPreviewSlots; ++k) spectra.owned[k] = read && !UseMSnData() && !IsTraceSimulated(k);
   return ok ? 1 : 0;
 }
 
@@ -125,8 +129,7 @@ int CspecDisplay::OptionsInInfoSheet() {
     m_bShowExtraLabelling = 0;
   }
   pages->preview = std::make_unique<CspecReport>(*this);
-  const bool read = ReadPreviewSpectra(*pages->preview, pages->spectra.scans.data());
-  for (int k = 0; k < kPreviewSlots; ++k) pages->spectra.owned[k] = read && !UseMSnData() && !IsTraceSimulated(k);
+  ReadPreviewSpectra(*pages->preview, pages->spectra.scans.data(), pages->spectra.owned.data());
   GatherLabelMasses();
   CResizableSheet& host = *m_pInfoSheet;
   if (host.GetPageCount() >= kInfoSheetPages) return 0;

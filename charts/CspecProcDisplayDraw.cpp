@@ -22,6 +22,8 @@ constexpr COLORREF kMatchingFilterColor = PALETTERGB(200, 0, 0);
 constexpr double kLabelGap = 1.0;
 constexpr double kValueGap = 0.5;
 constexpr double kFilterMatchMassTolerance = 0.4;
+// The Swiss family with the pitch bits of the system's report fonts.
+constexpr BYTE kMessagePitchAndFamily = 0x24;
 
 bool IsCentroidData(const CRawScan* scan) {
   return scan && scan->GetScanIndex() && IsCentroidScan(scan->GetScanIndex()->packetType);
@@ -35,7 +37,7 @@ void CspecProcDisplay::Draw(CDC* dc) {
   if (!anyObject) {
     CFont font;
     font.CreateFont(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, 0, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial");
+                    PROOF_QUALITY, kMessagePitchAndFamily, L"Arial");
     CFont* previous = dc->SelectObject(&font);
     const RECT r = GetRect();
     dc->TextOut(r.left + 70, r.top + 20, CString(L"No processed data"));

@@ -100,7 +100,8 @@ public:
   // The two title lines of the highlighted trace.
   void GetTitleStrings(const CRawScan** scans, int count, CString& first, CString& second);
   // The spectra last shown, for the host; callerOwns tells whether the
-  // caller deletes them.
+  // caller deletes them: every entry is then the caller's (scans of the
+  // processed store are handed out as copies), otherwise none is.
   int GetLastPlottedData(CRawScan** scans, int count, bool& callerOwns);
 
   // Commands of the display interface (the highlighted trace unless said).

@@ -7,6 +7,7 @@
 
 #include "platform/afx/CDC.h"
 #include "platform/centroid/CCentroider.h"
+#include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/CSmoother.h"
 #include "platform/rawfile/CTR_FilterStruct.h"
@@ -70,12 +71,15 @@ void CspecRawDisplay::Draw(CDC* dc) {
 int CspecRawDisplay::ReadAveraged(CRawScan** scans, int count, int single, int& first, int& last, int& total) {
   if (single && count == 1) {
     int averaged = 0;
-    if (!m_Traces[m_nHighlight]->UpdateAverageData(
-            scans[0], m_bSmoothing, m_SmoothingType, m_nSmoothingPoints, &averaged, &first, &last, m_bRefine,
-            m_nRefineNoise, m_dRefineWindow, m_bEnhance, m_pResultFile, m_pProcMethod, &m_Spec.combinePossible,
-            RTDisplayActive(), &m_nLabelCounts[0], &m_pLabels[0], m_bUseUserDefined, m_dMassTolerance,
-            m_MassUnit, m_bIncludeReference))
-      return 0;
+    CRawScan* const before = scans[0];
+    const int read = m_Traces[m_nHighlight]->UpdateAverageData(
+        scans[0], m_bSmoothing, m_SmoothingType, m_nSmoothingPoints, &averaged, &first, &last, m_bRefine,
+        m_nRefineNoise, m_dRefineWindow, m_bEnhance, m_pResultFile, m_pProcMethod, &m_Spec.combinePossible,
+        RTDisplayActive(), &m_nLabelCounts[0], &m_pLabels[0], m_bUseUserDefined, m_dMassTolerance, m_MassUnit,
+        m_bIncludeReference);
+    // An average read in place of a store's scan is a new scan.
+    if (scans[0] != before) m_bStoreScan[0] = false;
+    if (!read) return 0;
     total = averaged;
     return 1;
   }
@@ -275,12 +279,18 @@ int CspecRawDisplay::GetLastPlottedData(CRawScan** scans, int count, bool& calle
     if (m_Processed.GetProcessingFunctionClassPointer(slot) && m_Processed.ProcessingEnabled(slot))
       return GetLastPlottedSimData(scans, count, callerOwns);
   const int result = UpdateData(scans, count, 1, *this);
-  if (m_bAverage) {
-    callerOwns = !(UseMSnData() && count > 1);
-  } else {
+  if (!m_bAverage) {
     callerOwns = false;
     if (count > 0) scans[0] = m_nTraces > 0 && m_ppScans ? const_cast<CRawScan*>(m_ppScans[0]) : nullptr;
+    return result;
   }
+  // The averages are new scans, but a processing slot or MSn data may have
+  // put the store's own among them: those go out as copies, so that the
+  // caller owns every entry.  The report lets go of the caller's array.
+  for (int k = 0; k < count && k < kTraces; ++k)
+    if (scans[k] && StoreOwnsScan(k)) scans[k] = new CRawScan(*scans[k]);
+  callerOwns = true;
+  ForgetScans();
   return result;
 }
 

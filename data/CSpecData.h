@@ -124,6 +124,8 @@ public:
   int ClearSubtract(int which);
   // The on flags and the times of the ranges' scans (0.0 for a range off).
   int GetSubtractSettings(CrawDisplay::SubtractSettings* settings) const;
+  // The times of the scans of background range 1 or 2, on or off.
+  void GetBkgRangeScanTimes(int which, double* start, double* end) const;
 
   // Move the scan range to the following / preceding scans that pass the
   // filter, keeping the number of scans; 0 at the end of the run.

@@ -165,6 +165,12 @@ int CSpecData::GetSubtractSettings(CrawDisplay::SubtractSettings* settings) cons
   return 1;
 }
 
+void CSpecData::GetBkgRangeScanTimes(int which, double* start, double* end) const {
+  const BkgRange& range = which == 2 ? m_Bkg2 : m_Bkg1;
+  if (start) *start = TimeOfScan(range.first, 1);
+  if (end) *end = TimeOfScan(range.last, 1);
+}
+
 // Pans: they move the range directly, marking nothing stale.
 
 int CSpecData::PanAbove() {

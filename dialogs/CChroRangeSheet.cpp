@@ -300,7 +300,9 @@ void CChroRangeSheet::ApplyToDisplay() {
     trace.SetFragmentMass(block.m_dFragmentMass);
     trace.SetTraceDelay(static_cast<float>(block.m_dDelay));
     trace.SetScaleVal(block.m_dScale);
-    trace.DetectorType(block.m_DetectorType);
+    // Setting a detector also sets its default trace type in the data
+    // object: only a new detector is set.
+    if (detectorChanged) trace.DetectorType(block.m_DetectorType);
     trace.DetectorIndex(block.m_nControllerNumber);
     trace.DetectorCBIndex(block.m_nDetectorListIndex);
     trace.Trace1CBIndex(block.m_nTypeListIndex);

@@ -55,6 +55,7 @@ CMapColorDlg::CMapColorDlg() : CTR_PropPage(IDD_MAP_COLOR) { EnableAutomation();
 BOOL CMapColorDlg::OnInitDialog() {
   CTR_PropPage::OnInitDialog();
   m_FactorEdit.Initialize(m_dFactor, 1.1, 20.0, 4, 1);
+  EnableControls(*this, {IDC_MAP_GRAY_SCALE, IDC_MAP_LOG_SCALE}, m_bScalesOffered);
   return TRUE;
 }
 
@@ -79,7 +80,7 @@ void CMapColorDlg::DoDataExchange(CDataExchange* pDX) {
       preview->Invalidate(TRUE);
     }
   }
-  EnableControls(*this, {IDC_MAP_FACTOR_LABEL, IDC_MAP_FACTOR}, m_bLogScale != 0);
+  EnableControls(*this, {IDC_MAP_FACTOR_LABEL, IDC_MAP_FACTOR}, m_bScalesOffered && m_bLogScale != 0);
 }
 
 void CMapColorDlg::OnColorButton(UINT id) {

@@ -25,6 +25,9 @@ public:
   int m_bLogScale = 0;    // "&Log scale"
   double m_dFactor = 0.0;  // the log scale's factor, 1.1 to 20.0
   int m_bGrayScale = 0;   // "&Gray scale"
+  // false: gray scale, log scale and factor are shown disabled (the ion
+  // map offers none of them).
+  bool m_bScalesOffered = true;
   COLORREF m_Colors[kColours] = {};
   CchroMapReport* m_pPreviewReport = nullptr;  // the preview copy; owned by the display
   CColorSquare m_Swatches[kColours];

@@ -43,7 +43,7 @@ BOOL CMapNormDlg::OnInitDialog() {
   SetDlgItemText(IDC_MAP_NORM_PLOTS_GROUP, Loaded(MassSpectrum() ? IDS_MAP_MASS_PLOTS : IDS_MAP_WAVELENGTH_PLOTS));
   m_RangeEdit.Initialize(m_IntensityRange, -200.0, 200.0, 15, 3, 1, 1, 0, 0, 1, 1, 0, 0);
   m_UserScaleEdit.Initialize(m_dUserScale, 0.01, 1e20, 10, 2);
-  EnableControls(*this, {IDC_MAP_NORM_USER_SCALE}, m_bFixScale != 0 && MassSpectrum());
+  EnableControls(*this, {IDC_MAP_NORM_USER_SCALE}, m_bAllChoices && m_bFixScale != 0 && MassSpectrum());
   return TRUE;
 }
 
@@ -66,19 +66,20 @@ void CMapNormDlg::DoDataExchange(CDataExchange* pDX) {
   SetMapPreviewObject(*this, m_pPreviewReport);
   const bool fixed = m_bFixScale != 0 || m_bEntireFile != 0;
   const bool ms = MassSpectrum();
+  const bool all = m_bAllChoices;
   EnableControls(*this, {IDC_MAP_NORM_INDIVIDUALLY, IDC_MAP_NORM_ALL_SAME}, m_nNormMode != 0 && !fixed);
-  EnableControls(*this, {IDC_MAP_NORM_FIX_SCALE}, ms && m_bEntireFile == 0);
-  EnableControls(*this,
-                 {IDC_NORM_AUTO, IDC_NORM_INTENSITY, IDC_MAP_NORM_SUBSECTION, IDC_MAP_NORM_TIME_RANGE,
-                  IDC_MAP_NORM_ALL_TIMES},
+  EnableControls(*this, {IDC_MAP_NORM_FIX_SCALE}, all && ms && m_bEntireFile == 0);
+  EnableControls(*this, {IDC_NORM_INTENSITY, IDC_MAP_NORM_SUBSECTION, IDC_MAP_NORM_TIME_RANGE, IDC_MAP_NORM_ALL_TIMES},
                  !fixed);
-  EnableControls(*this, {IDC_MAP_NORM_ENTIRE_FILE}, ms && m_nMassGrouping == 0);
-  EnableControls(*this, {IDC_MAP_NORM_BASE_PEAK, IDC_MAP_NORM_SUM, IDC_MAP_NORM_GROUPING_GROUP}, ms);
+  EnableControls(*this, {IDC_NORM_AUTO}, all && !fixed);
+  EnableControls(*this, {IDC_MAP_NORM_ENTIRE_FILE}, all && ms && m_nMassGrouping == 0);
+  EnableControls(*this, {IDC_MAP_NORM_BASE_PEAK, IDC_MAP_NORM_GROUPING_GROUP}, ms);
+  EnableControls(*this, {IDC_MAP_NORM_SUM}, all && ms);
 }
 
 void CMapNormDlg::OnFixScale() {
   UpdateData(TRUE);
-  EnableControls(*this, {IDC_MAP_NORM_USER_SCALE}, m_bFixScale != 0 && MassSpectrum());
+  EnableControls(*this, {IDC_MAP_NORM_USER_SCALE}, m_bAllChoices && m_bFixScale != 0 && MassSpectrum());
 }
 
 void CMapNormDlg::OnRangeOrChoice() {

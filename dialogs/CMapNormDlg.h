@@ -31,6 +31,9 @@ public:
   // Percent: a list of pairs of which only the first is used.
   VX_RngStruct<double> m_IntensityRange;
   double m_dUserScale = 100.0;  // the fixed scale, 0.01 to 1e20
+  // false: auto range, fix scale, entire file and sum are shown disabled
+  // (the ion map reads none of them).
+  bool m_bAllChoices = true;
   CchroMapReport* m_pPreviewReport = nullptr;  // the preview copy; owned by the display
   CTR_DoubleRangeEditCtrl m_RangeEdit;
   CTR_DoubleEditCtrl m_UserScaleEdit;

@@ -23,6 +23,26 @@ void SetOnePair(VX_RngStruct<double>& range, double low, double high, const VX_P
   range.m_Ranges.Add(pair);
 }
 
+// The time range and the two background ranges of a trace as the sheet
+// shows them: the times of their scans, a range that is off included.
+struct PlotRanges {
+  VX_Pair<double> time, background1, background2;
+};
+
+PlotRanges ShownRanges(const CSpecData& data) {
+  PlotRanges shown;
+  data.GetTimeRange(&shown.time.first, &shown.time.second, &shown.time.nFirstFlag, &shown.time.nSecondFlag);
+  data.GetBkgRangeScanTimes(1, &shown.background1.first, &shown.background1.second);
+  data.GetBkgRangeScanTimes(2, &shown.background2.first, &shown.background2.second);
+  return shown;
+}
+
+// The pair the user left in a range, when it is not the one it showed.
+const VX_Pair<double>* Edited(const VX_RngStruct<double>& range, const VX_Pair<double>& shown) {
+  if (range.m_Ranges.GetSize() == 0 || range.m_Ranges[0] == shown) return nullptr;
+  return &range.m_Ranges[0];
+}
+
 }  // namespace
 
 CSpecRangeSheet::CSpecRangeSheet(UINT nIDCaption, CspecRawDisplay* display, CRawFileManager* files, int firstPlot,
@@ -70,6 +90,14 @@ CRawfile* CSpecRangeSheet::FindPlotFile(const CString& path) {
   return m_OwnFiles.Open(path);
 }
 
+CRawfile* CSpecRangeSheet::KeptPlotFile(const CString& path, const CSpecData& data) {
+  if (m_pFiles) return m_pFiles->Open(path);
+  // Without the host's list the trace's own file is the one that outlives
+  // the sheet; a file opened here closes with it.
+  CRawfile* own = data.Rawfile();
+  return own && own->FileName() == path ? own : nullptr;
+}
+
 void CSpecRangeSheet::LoadFromDisplay() {
   if (m_pDisplay == nullptr) return;
   CspecRawDisplay& display = *m_pDisplay;
@@ -112,16 +140,15 @@ void CSpecRangeSheet::LoadPlot(int i) {
     timeLow = kNoTimeLow;
     timeHigh = kNoTimeHigh;
   }
-  double start = 0.0, end = 0.0;
-  int fromStart = 0, fromEnd = 0;
-  data.GetTimeRange(&start, &end, &fromStart, &fromEnd);
-  SetOnePair(plot.m_TimeRange, timeLow, timeHigh, VX_Pair<double>(start, end, fromStart, fromEnd));
+  const PlotRanges shown = ShownRanges(data);
+  SetOnePair(plot.m_TimeRange, timeLow, timeHigh, shown.time);
   CrawDisplay::SubtractSettings background;
   data.GetSubtractSettings(&background);
   plot.m_bBackground1 = background.useRegion1;
   plot.m_bBackground2 = background.useRegion2;
-  SetOnePair(plot.m_Background1, timeLow, timeHigh, VX_Pair<double>(background.region1Start, background.region1End));
-  SetOnePair(plot.m_Background2, timeLow, timeHigh, VX_Pair<double>(background.region2Start, background.region2End));
+  // A range that is off shows the scans it keeps for when it is on again.
+  SetOnePair(plot.m_Background1, timeLow, timeHigh, shown.background1);
+  SetOnePair(plot.m_Background2, timeLow, timeHigh, shown.background2);
 
   CRawfile* file = data.Rawfile();
   plot.m_sRawFile = file ? file->FileName() : CString();
@@ -214,8 +241,13 @@ void CSpecRangeSheet::ApplyPlot(int p, int useProcessingFilter) {
   CspecRawDisplay& display = *m_pDisplay;
   CSpecData& data = *display[p];
   SpecPlotSettings& plot = m_Plots[p];
+  // What the trace showed before anything is applied: only what the user
+  // changed is written, so that an OK without edits changes nothing.
+  const PlotRanges shown = ShownRanges(data);
   plot.m_bEnabled = m_RangesPage.IsPlotTicked(p) ? 1 : 0;
-  if (plot.m_DetectorType != NO_DEVICE) display.SetXLabelString(plot.m_DetectorType);
+  // A new detector brings its x-axis name; the same one keeps the name given.
+  if (plot.m_DetectorType != NO_DEVICE && plot.m_DetectorType != data.CDataObj::DetectorType())
+    display.SetXLabelString(plot.m_DetectorType);
   data.DataSimulated(plot.m_bSimulated);
   if (plot.m_bSimulated) {
     data.SimFormula(plot.m_sFormula);
@@ -232,7 +264,7 @@ void CSpecRangeSheet::ApplyPlot(int p, int useProcessingFilter) {
   } else {
     display.SetProcessingFunctionClassPointer(nullptr, p);
     if (!plot.m_sRawFile.IsEmpty()) {
-      CRawfile* file = m_pFiles ? m_pFiles->Open(plot.m_sRawFile) : nullptr;
+      CRawfile* file = KeptPlotFile(plot.m_sRawFile, data);
       if (file == nullptr) return;
       display.EnableTrace(p, 1);
       CDataObj object(file, plot.m_DetectorType);
@@ -247,14 +279,10 @@ void CSpecRangeSheet::ApplyPlot(int p, int useProcessingFilter) {
   data.DetectorCBIndex(plot.m_nDetectorListIndex);
   data.EnableTrace(plot.m_bEnabled && plot.m_DetectorType != NO_DEVICE ? 1 : 0);
 
-  if (plot.m_TimeRange.m_Ranges.GetSize() > 0) {
-    const VX_Pair<double>& t = plot.m_TimeRange.m_Ranges[0];
-    data.SetTimeRange(t.first, t.second, t.nFirstFlag, t.nSecondFlag);
-  }
-  if (plot.m_Background1.m_Ranges.GetSize() > 0)
-    data.SetBkgRange1(plot.m_Background1.m_Ranges[0].first, plot.m_Background1.m_Ranges[0].second);
-  if (plot.m_Background2.m_Ranges.GetSize() > 0)
-    data.SetBkgRange2(plot.m_Background2.m_Ranges[0].first, plot.m_Background2.m_Ranges[0].second);
+  if (const VX_Pair<double>* t = Edited(plot.m_TimeRange, shown.time))
+    data.SetTimeRange(t->first, t->second, t->nFirstFlag, t->nSecondFlag);
+  if (const VX_Pair<double>* b = Edited(plot.m_Background1, shown.background1)) data.SetBkgRange1(b->first, b->second);
+  if (const VX_Pair<double>* b = Edited(plot.m_Background2, shown.background2)) data.SetBkgRange2(b->first, b->second);
   data.EnableBkgRange1(plot.m_bBackground1);
   data.EnableBkgRange2(plot.m_bBackground2);
 

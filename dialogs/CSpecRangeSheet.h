@@ -16,6 +16,7 @@
 #include "platform/rawfile/VX_RngStruct.h"
 
 class CRawfile;
+class CSpecData;
 class CspecRawDisplay;
 
 class CSpecRangeSheet : public CTR_PropSheet {
@@ -78,5 +79,8 @@ private:
   // Switches off plots whose file lacks the detector of the last enabled plot.
   void KeepOneDetector();
   void ApplyPlot(int plot, int useProcessingFilter);
+  // The file a plot is given on OK: opened in the host's manager, or without
+  // one the trace's own when it is the plot's; null when neither.
+  CRawfile* KeptPlotFile(const CString& path, const CSpecData& data);
   void ApplyMassRange();
 };

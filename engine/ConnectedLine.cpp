@@ -65,6 +65,8 @@ void ConnectedLine::Point(int x, int y) {
 void ConnectedLine::Stroke(int x, int yFirst, int yMax, int a, int b) {
   if (m_nPenDown == 0) {
     m_pDC->MoveTo(x, a);
+    // No line comes into the first column: its top is recorded here.
+    Skyline(x, x, yMax);
   } else {
     if (x - m_last.x > 1) {
       if (m_bPending) {

@@ -151,6 +151,17 @@ TEST_F(MapDisplayOptions, ThePagesStartFromTheDisplay) {
   EXPECT_EQ(display.GetExtData()->m_dBinStep, 0.5);
 }
 
+// A custom y-axis name is what the Axis page shows and keeps, also when OK
+// comes before the page was ever shown.
+TEST_F(MapDisplayOptions, AnOkWithoutTheAxisPageKeepsTheCustomName) {
+  display.CgraphReport::SetYAxisName(1, L"my counts");
+  display.NameFromDetectorType(0, 0);
+  ASSERT_NE(display.GetYAxisName(0), CString(L"my counts"));
+  EXPECT_EQ(Run([](D& d) { d.ok(); }), 1);
+  EXPECT_EQ(display.GetYAxisName(1), CString(L"my counts"));
+  EXPECT_EQ(display.GetYAxisName(0), CString(L"my counts"));
+}
+
 TEST_F(MapDisplayOptions, TheIonMapOffersFourPagesWithoutTheDensityScales) {
   CionmapDisplay ions;
   ions.SetColors(RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4), RGB(5, 5, 5), RGB(6, 6, 6), RGB(7, 7, 7),
@@ -166,8 +177,19 @@ TEST_F(MapDisplayOptions, TheIonMapOffersFourPagesWithoutTheDensityScales) {
     EXPECT_FALSE(d.exists(IDC_MAP_BAND_WIDTH));
     d.click(IDC_STYLE_STACK);
     d.page(1);
-    EXPECT_EQ(d.checked(IDC_MAP_GRAY_SCALE), 0) << "not offered";
+    // Not offered: shown as the display has them, and disabled.
+    EXPECT_EQ(d.checked(IDC_MAP_GRAY_SCALE), 1);
+    for (int id : {IDC_MAP_GRAY_SCALE, IDC_MAP_LOG_SCALE, IDC_MAP_FACTOR, IDC_MAP_FACTOR_LABEL})
+      EXPECT_FALSE(d.enabled(id)) << id;
+    EXPECT_TRUE(d.enabled(IDC_MAP_LINE_COLOR));
     d.page(3);
+    // The ion map reads neither an auto range nor a fixed, whole-file or
+    // summed scale.
+    for (int id : {IDC_NORM_AUTO, IDC_MAP_NORM_FIX_SCALE, IDC_MAP_NORM_ENTIRE_FILE, IDC_MAP_NORM_SUM,
+                   IDC_MAP_NORM_USER_SCALE})
+      EXPECT_FALSE(d.enabled(id)) << id;
+    for (int id : {IDC_NORM_INTENSITY, IDC_MAP_NORM_RANGE, IDC_MAP_NORM_ALL_TIMES})
+      EXPECT_TRUE(d.enabled(id)) << id;
     d.click(IDC_MAP_NORM_ALL_TIMES).type(IDC_MAP_NORM_RANGE, L"20-80");
     d.ok();
   });

@@ -130,3 +130,34 @@ TEST_F(MapDisplayTest, TheIonMapsDialogCarriesTheLimitsOfEveryOrder) {
   EXPECT_EQ(high, 200.0);
   EXPECT_EQ(ions.TablesValid(), 1) << "the filter stayed";
 }
+
+// The ion map reads its file's scan filters once; a run still acquired may
+// bring new kinds of scans, so its filters are read again at every opening.
+// The list kept from before stands for one read before the run grew.
+TEST_F(MapDisplayTest, TheIonMapReadsTheFiltersOfARunInAcquisitionAgain) {
+  ASSERT_TRUE(ModuleAttach());
+  struct StaleFilters : CionmapDisplay {
+    void Forget() { m_ScanFilters.SetSize(0); }
+  };
+  for (const int acquiring : {0, 1}) {
+    SCOPED_TRACE(acquiring);
+    Controller run{MS_DEVICE, 50.0, 820.0, {MsScan(1.0, {{200.0, 100.0}}), Tandem(1.1, 400.0, {{100.0, 10.0}}, 90.0, 300.0)}};
+    run.inAcquisition = acquiring;
+    auto file = OpenFile(dir, acquiring ? L"acquiring.rawdb" : L"acquired.rawdb", {run});
+    ASSERT_TRUE(file);
+    StaleFilters ions;
+    ions.SwitchToANewRawfile(CDataObj(file.get()));
+    std::vector<CString> offered[2];
+    for (std::vector<CString>& items : offered) {
+      ScriptedUser user;
+      user.ExpectDialog(IDD_IONMAP_RANGES, [&](D& d) {
+        items = d.comboItems(IDC_IONMAP_FILTER);
+        d.cancel();
+      });
+      ions.OptionsRanges(1, nullptr, 0);
+      ions.Forget();
+    }
+    EXPECT_EQ(offered[0], (std::vector<CString>{L"ms2", L"+ c full ms2 400.00"}));
+    EXPECT_EQ(offered[1], acquiring ? offered[0] : std::vector<CString>{L"ms2"});
+  }
+}

@@ -27,6 +27,7 @@ struct Controller {
   double lowMass = 0.0;
   double highMass = 0.0;
   std::vector<RawScanData> scans;
+  int inAcquisition = 0;  // the run is still acquired
 };
 
 inline std::unique_ptr<CRawfile> OpenFile(const rawfixture::TempDir& dir, const wchar_t* name,
@@ -38,6 +39,7 @@ inline std::unique_ptr<CRawfile> OpenFile(const rawfixture::TempDir& dir, const 
       RawControllerSettings settings;
       settings.lowMass = c.lowMass;
       settings.highMass = c.highMass;
+      settings.inAcquisition = c.inAcquisition;
       const int handle = writer.AddController(c.type, settings);
       for (const RawScanData& scan : c.scans)
         if (!writer.AddScan(handle, scan)) return nullptr;

@@ -227,3 +227,40 @@ TEST_F(SpecDisplayOptions, TheRawDisplaysPreviewReadsItsSpectraAndReleasesThem) 
   EXPECT_EQ(display.Options(), 1);
   EXPECT_EQ(display.GetSpecSettings().style, CspecReport::PointToPoint);
 }
+
+// A processing slot whose scan is empty is not simulated, yet its scan is the
+// store's: the preview hands it back without deleting it, however often the
+// sheet is opened (the sanitizer reports a second release).
+TEST_F(SpecDisplayOptions, ThePreviewLeavesAnEmptyScanOfAProcessingSlotToTheStore) {
+  rawfixture::TempDir dir;
+  auto file = rawfixture::OpenRun(dir, L"run.rawdb", {rawfixture::RunScan(1.0, PACKET_CENTROID, {{200.0, 10.0}})});
+  ASSERT_NE(file, nullptr);
+  CspecRawDisplay display;
+  display.SetDataFile(file.get());
+  TestProcessing processing;
+  display.SetProcessingFunctionClassPointer(&processing, 0);
+  auto* empty = new CRawScan();
+  display.SetDataArray(empty, 0);
+  ASSERT_EQ(display.IsTraceSimulated(0), 0);
+  for (int round = 0; round < 2; ++round) {
+    ScriptedUser user;
+    user.ExpectCaption(L"Display Options", [](D& d) { d.cancel(); });
+    EXPECT_EQ(display.Options(), 0);
+  }
+  EXPECT_EQ(display.GetProcessedStore().GetProcessedScan(0), empty);
+}
+
+// The Normalization page shows a fixed intensity range as a range: OK
+// without a change keeps it fixed (not read again as percent of the base).
+TEST_F(SpecDisplayOptions, AFixedIntensityRangeStaysFixed) {
+  CspecDisplay display;
+  display.SetIntensityRange(10.0, 50.0);
+  ScriptedUser user;
+  user.ExpectCaption(L"Display Options", [](D& d) { d.ok(); });
+  EXPECT_EQ(display.Options(), 1);
+  EXPECT_EQ(display.GetNormMode(), Ctrace::FixedRange);
+  double low = 0.0, high = 0.0;
+  display.GetIntensityRange(&low, &high);
+  EXPECT_EQ(low, 10.0);
+  EXPECT_EQ(high, 50.0);
+}

@@ -51,6 +51,13 @@ TEST_F(ProcDisplayDraw, WithoutProcessingObjectsOnlyTheMessageIsDrawn) {
   const auto texts = recorded::Texts(dc);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], (recorded::Text{70, 20, L"No processed data"}));
+  const auto drawn = recorded::Of(dc, gdi::RecordOp::TextOut);
+  ASSERT_EQ(drawn.size(), 1u);
+  const LOGFONT& font = drawn[0]->state.font;
+  EXPECT_EQ(font.lfHeight, -12);
+  EXPECT_EQ(font.lfWeight, FW_BOLD);
+  EXPECT_EQ(static_cast<int>(font.lfPitchAndFamily), 0x24);
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"Arial");
   EXPECT_EQ(display.GetNumScans(), 0);
 }
 

@@ -113,6 +113,29 @@ TEST_F(RawSpecDisplayOnStandardRun, AnEmptyScanOfAProcessingSlotStaysTheStores) 
   EXPECT_EQ(d.GetNumScans(), 0);
 }
 
+// A slot with a processing object that was never handed a scan is read
+// with the data traces: its scan, the store's, goes out as a copy, so the
+// caller owns every entry it is given (the sanitizer reports a scan freed
+// twice otherwise).
+TEST_F(RawSpecDisplayOnStandardRun, TheLastPlottedSpectraAreAllTheCallers) {
+  TestProcessing processing;
+  d.EnableTrace(1, 1);
+  d.SetTheDataObjToPlot(CDataObj(file.get(), MS_DEVICE), 1, 1);
+  d.SetProcessingFunctionClassPointer(&processing, 0);
+  ASSERT_EQ(d.GetProcessedStore().ProcessingEnabled(0), 0);
+  const CRawScan* slotScan = d.GetProcessedStore().GetProcessedScan(0);
+  CRawScan* scans[8] = {};
+  bool callerOwns = false;
+  ASSERT_EQ(d.GetLastPlottedData(scans, 8, callerOwns), 1);
+  EXPECT_TRUE(callerOwns);
+  ASSERT_NE(scans[0], nullptr);
+  ASSERT_NE(scans[1], nullptr);
+  EXPECT_NE(scans[0], slotScan);
+  EXPECT_EQ(d.GetNumScans(), 0) << "the report keeps no pointer into the caller's array";
+  for (CRawScan* scan : scans) delete scan;
+  EXPECT_EQ(d.GetProcessedStore().GetProcessedScan(0), slotScan);
+}
+
 TEST_F(RawSpecDisplayOnStandardRun, AProcessedSlotIsShownAsASimulatedTrace) {
   TestProcessing processing;
   processing.text = L"C6H12O6";

@@ -129,6 +129,28 @@ TEST_F(SpecRangeSheetTest, OkAppliesAPlotsFilterRangesAndSubtraction) {
   EXPECT_EQ(m_display[1]->IsTraceEnabled(), 1);
 }
 
+// Without the host's list of files a plot keeps its own file, and what the
+// user typed for it is applied (OK answers for it).
+TEST_F(SpecRangeSheetTest, WithoutTheHostsFilesAPlotKeepsItsOwnFileAndTakesTheRanges) {
+  CSpecRangeSheet sheet(4748, &m_display, nullptr, 0, 0, 1);
+  ScriptedUser user;
+  user.ExpectCaption(kCaption, [&](D& d) {
+    d.type(IDC_SPEC_TIME, L"1.60-1.90").leave(IDC_SPEC_TIME);
+    d.click(IDC_SPEC_RANGES_BACKGROUND_2);
+    d.type(IDC_SPEC_RANGES_BACKGROUND_RANGE_2, L"1.00-1.10").leave(IDC_SPEC_RANGES_BACKGROUND_RANGE_2);
+    d.ok();
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(m_display[0]->Rawfile(), m_file);
+  double start = 0.0, end = 0.0;
+  m_display[0]->GetTimeRange(&start, &end, nullptr, nullptr);
+  EXPECT_DOUBLE_EQ(start, 1.6);
+  CrawDisplay::SubtractSettings s;
+  m_display[0]->GetSubtractSettings(&s);
+  EXPECT_EQ(s.useRegion2, 1);
+  EXPECT_DOUBLE_EQ(s.region2Start, 1.0);
+}
+
 TEST_F(SpecRangeSheetTest, CancelChangesNothing) {
   CSpecRangeSheet sheet(4748, &m_display, &m_files, 0, 0, 1);
   ScriptedUser user;

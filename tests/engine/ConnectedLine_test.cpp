@@ -52,6 +52,18 @@ TEST(ConnectedLine, SteepEntryMovesOntoTheBottomEdge) {
   EXPECT_EQ(moves[1].y, 110);
 }
 
+// A first column of several records (a peak at the very start of the data)
+// is as high in the skyline as it is drawn, whichever way its stroke runs.
+TEST(ConnectedLine, TheFirstColumnIsInTheSkylineAtItsTop) {
+  CMetaFileDC dc;
+  dc.Create();
+  Ccollision skyline(10, 110, 110);
+  ConnectedLine line(&dc, kPlot, &skyline);
+  line.Stroke(20, 100, 30, 30, 100);  // falls from its top back to the baseline
+  line.Point(60, 100);
+  EXPECT_EQ(skyline.Above(20, 20), 29);
+}
+
 TEST(ConnectedLine, ColumnsOfSeveralRecordsAreVerticalStrokes) {
   CMetaFileDC dc;
   dc.Create();

@@ -69,6 +69,26 @@ TEST(CpeaksTraceApexLabels, StreamLabelsCarryTheirLinesInOrder) {
   EXPECT_EQ(texts, expected);
 }
 
+// A profile peak at the very start of the data, its records all in the
+// first pixel column: its stream label stands at its apex, not at the
+// baseline.
+TEST(CpeaksTraceApexLabels, AStreamLabelOfAPeakWhereTheDataBeginStandsAtItsApex) {
+  const auto r = PeakRecords({{150.00, 1.0}, {150.01, 40.0}, {150.02, 80.0}, {150.03, 40.0}, {150.04, 1.0},
+                              {250.00, 1.0}, {260.00, 1.0}});
+  LabelPeak stream[] = {LabelPeak{150.02, 80.0f, 30000.0f, 1.0f, 2.0f, 0, 0}};
+  LabelledSpectrum s(r, stream, 1);
+  s.spec.SetStyle(Cspec::Profile);
+  s.spec.SetLabelling(1, 1, 0, 0, 0, 0, 2.0, 0, 0, 0.0, 0, 0, 0, 0, 0, 0);
+  s.Draw();
+  const auto texts = recorded::Texts(s.dc);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"150.0");
+  // The apex at 80 % lies at y 320 - 0.8 x 300 = 80; the label's baseline
+  // just above it, not down by the plot's bottom.
+  EXPECT_LT(texts[0].y, 80);
+  EXPECT_GT(texts[0].y, 50);
+}
+
 TEST(CpeaksTraceApexLabels, CompositionsInTwoPassesWithRegionsForThePlacedLabels) {
   const auto r = PeakRecords({{181.0707, 30.0}, {250.0, 20.0}});
   CIsotopeList isotopes;
