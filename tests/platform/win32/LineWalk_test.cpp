@@ -9,6 +9,7 @@
 
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
+#include "platform/win32/gdi/ColumnRuns.h"
 
 namespace {
 
@@ -179,6 +180,68 @@ TEST(LineWalk, ColumnRunsSeeThePixelsOfEverySegmentOfShortLines) {
     const auto runs = Seen([&](auto plot) { gdi::WalkColumnRuns(p.data(), p.size(), plot); });
     ASSERT_EQ(runs, every) << "line " << k;
   }
+}
+
+// The points ColumnRuns keeps of a line given `block` points at a time.
+Points Kept(const Points& p, size_t block = 1) {
+  Points kept;
+  auto runs = gdi::MakeColumnRuns<gdi::NoValue>([&kept](POINT q, gdi::NoValue) { kept.push_back(q); });
+  for (size_t i = 0; i < p.size(); i += block) runs.Add(p.data() + i, nullptr, std::min(block, p.size() - i));
+  runs.Finish();
+  return kept;
+}
+
+std::vector<std::pair<int, int>> Pairs(const Points& p) {
+  std::vector<std::pair<int, int>> pairs;
+  for (const POINT& q : p) pairs.emplace_back(q.x, q.y);
+  return pairs;
+}
+
+int ColumnsOf(const Points& p) {
+  int columns = 0;
+  for (size_t i = 0; i < p.size(); ++i) columns += i == 0 || p[i].x != p[i - 1].x;
+  return columns;
+}
+
+TEST(LineWalk, KeptPointsOfColumnRunsCoverThePixelsOfTheWholeLine) {
+  // A device handed the kept points in place of the line draws the same.
+  for (const Case& c : Cases()) {
+    const Points kept = Kept(c.points);
+    const auto every = Seen([&](auto plot) { gdi::WalkSegments(c.points.data(), c.points.size(), false, plot); });
+    const auto fromKept = Seen([&](auto plot) { gdi::WalkSegments(kept.data(), kept.size(), false, plot); });
+    EXPECT_EQ(fromKept, every) << c.name;
+    EXPECT_LE(kept.size(), 5u * ColumnsOf(c.points)) << c.name;
+    EXPECT_EQ(kept.front().x, c.points.front().x) << c.name;
+    EXPECT_EQ(kept.back().y, c.points.back().y) << c.name;
+    for (size_t block : {2, 7, 1024}) EXPECT_EQ(Pairs(Kept(c.points, block)), Pairs(kept)) << c.name << ", blocks of " << block;
+    CPen pen(PS_SOLID, 0, RGB(200, 30, 90));
+    const Case reduced{c.name, c.width, c.height, kept, c.clip};
+    EXPECT_EQ(Differences(AsPolyline(reduced, pen, R2_COPYPEN), AsPolyline(c, pen, R2_COPYPEN)), 0) << c.name;
+  }
+}
+
+TEST(LineWalk, KeptPointsOfShortLinesCoverThePixelsOfTheWholeLine) {
+  std::mt19937 random(12);
+  for (int k = 0; k < 3000; ++k) {
+    const int n = 2 + static_cast<int>(random() % 9);
+    const int columns = 1 + static_cast<int>(random() % 3);
+    const Points p = RandomWalk(static_cast<unsigned>(k), n, 0, columns, 0, 3, 2);
+    const Points kept = Kept(p);
+    const auto every = Seen([&](auto plot) { gdi::WalkSegments(p.data(), p.size(), false, plot); });
+    const auto fromKept = Seen([&](auto plot) { gdi::WalkSegments(kept.data(), kept.size(), false, plot); });
+    ASSERT_EQ(fromKept, every) << "line " << k;
+  }
+}
+
+TEST(LineWalk, ColumnRunsKeepTheValuesOfTheKeptPoints) {
+  // Each key carries its index: the values passed on are those of the kept
+  // keys, in order, and a point equal to the one before is dropped.
+  const Points p{{0, 5}, {0, 5}, {0, 2}, {0, 8}, {0, 4}, {0, 6}, {1, 3}, {1, 3}};
+  std::vector<int> indices;
+  auto runs = gdi::MakeColumnRuns<int>([&](POINT, int i) { indices.push_back(i); });
+  for (size_t i = 0; i < p.size(); ++i) runs.Add(p[i], static_cast<int>(i));
+  runs.Finish();
+  EXPECT_EQ(indices, (std::vector<int>{0, 2, 3, 4, 5, 6}));
 }
 
 TEST(LineWalk, ColumnRunsWalkFewerPixelsOnADenseTrace) {
