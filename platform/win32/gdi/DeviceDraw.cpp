@@ -4,6 +4,7 @@
 
 #include "platform/win32/gdi/Device.h"
 #include "platform/win32/gdi/GdiObject.h"
+#include "platform/win32/gdi/Rop.h"
 #include "platform/win32/gdi/Shapes.h"
 
 namespace gdi {
@@ -90,6 +91,14 @@ bool Device::Polyline(const POINT* points, int count) {
   const Paint paint = ResolvePaint();
   if (paint.penStyle != PS_NULL) m_backend->Polyline(paint, d, static_cast<size_t>(count), false);
   return true;
+}
+
+bool Device::CutsPolylineToColumnRuns() const {
+  const Paint p = ResolvePaint();
+  if (p.penStyle == PS_NULL) return true;
+  if (p.penStyle != PS_SOLID) return false;
+  const bool vector = m_backend && !m_backend->Pixels();
+  return vector || (p.penWidth == 1 && IsIdempotentRop2(p.rop2));
 }
 
 bool Device::PolyPolyline(const POINT* points, const DWORD* counts, int figures) {
