@@ -109,15 +109,13 @@ bool Device::PolyPolyline(const POINT* points, const DWORD* counts, int figures)
     r->counts.assign(counts, counts + figures);
   }
   const POINT* d = ToDevice(points, total);
-  const Paint paint = ResolvePaint();
-  for (int i = 0, at = 0; i < figures; at += static_cast<int>(counts[i]), ++i) {
-    const int n = static_cast<int>(counts[i]);
-    if (InPath()) {
-      AddToPath(FigureOf(d + at, n, false));
-    } else if (m_backend && paint.penStyle != PS_NULL && n >= 2) {
-      m_backend->Polyline(paint, d + at, static_cast<size_t>(n), false);
-    }
+  if (InPath()) {
+    for (int i = 0, at = 0; i < figures; at += static_cast<int>(counts[i]), ++i)
+      AddToPath(FigureOf(d + at, static_cast<int>(counts[i]), false));
+    return true;
   }
+  const Paint paint = ResolvePaint();
+  if (m_backend && paint.penStyle != PS_NULL) m_backend->PolyPolyline(paint, d, counts, static_cast<size_t>(figures));
   return true;
 }
 
