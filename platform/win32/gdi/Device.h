@@ -108,7 +108,7 @@ public:
   // points in one device pixel column is cut to the points ColumnRuns keeps:
   // with a one-pixel solid pen and a raster operation that gives a pixel the
   // same value however often it is drawn (a recording may be played onto
-  // pixels), and on a vector page with any solid pen.
+  // pixels), and on a vector page with any solid pen; never into a path.
   bool CutsPolylineToColumnRuns() const;
   bool PolyPolyline(const POINT* points, const DWORD* counts, int figures);
   bool Polygon(const POINT* points, int count);

@@ -94,6 +94,8 @@ bool Device::Polyline(const POINT* points, int count) {
 }
 
 bool Device::CutsPolylineToColumnRuns() const {
+  // A line that goes into a path may be filled.
+  if (InPath()) return false;
   const Paint p = ResolvePaint();
   if (p.penStyle == PS_NULL) return true;
   if (p.penStyle != PS_SOLID) return false;

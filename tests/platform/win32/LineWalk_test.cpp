@@ -300,3 +300,41 @@ TEST(LineWalk, XorPolylineKeepsItsOverlapsInAColumn) {
   for (int y = 0; y < 8; ++y) column += dc.PixelAt(1, y) == 0 ? '#' : '.';
   EXPECT_EQ(column, "..###...");
 }
+
+TEST(LineWalk, DevicesSayWhenALineMayBeCutToItsColumnRuns) {
+  // Cut where the device shows the same: one-pixel solid pens with an
+  // operation that may repeat (recordings may be played onto pixels), and
+  // any solid pen on a vector page; never a line that goes into a path.
+  struct Row {
+    const char* name;
+    int style, width, rop;
+    bool raster, printer;  // what answers "cut"
+  };
+  const Row rows[] = {
+      {"thin solid", PS_SOLID, 0, R2_COPYPEN, true, true},
+      {"one pixel, masking", PS_SOLID, 1, R2_MASKPEN, true, true},
+      {"thin solid, xor", PS_SOLID, 0, R2_XORPEN, false, true},
+      {"dashed", PS_DASH, 0, R2_COPYPEN, false, false},
+      {"wide", PS_SOLID, 3, R2_COPYPEN, false, true},
+      {"null pen", PS_NULL, 0, R2_COPYPEN, true, true},
+  };
+  for (const Row& r : rows) {
+    CPen pen(r.style, r.width, RGB(0, 0, 0));
+    CRasterDC raster(10, 10);
+    CMetaFileDC recording;
+    ASSERT_TRUE(recording.Create());
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr));
+    for (CDC* dc : {static_cast<CDC*>(&raster), static_cast<CDC*>(&recording), &printer}) {
+      dc->SelectObject(&pen);
+      dc->SetROP2(r.rop);
+    }
+    EXPECT_EQ(gdi::CutsPolylineToColumnRuns(raster.GetSafeHdc()), r.raster) << r.name;
+    EXPECT_EQ(gdi::CutsPolylineToColumnRuns(recording.GetSafeHdc()), r.raster) << r.name << ", recording";
+    EXPECT_EQ(gdi::CutsPolylineToColumnRuns(printer.GetSafeHdc()), r.printer) << r.name << ", printer";
+    raster.BeginPath();
+    EXPECT_FALSE(gdi::CutsPolylineToColumnRuns(raster.GetSafeHdc())) << r.name << ", in a path";
+    raster.AbortPath();
+  }
+  EXPECT_FALSE(gdi::CutsPolylineToColumnRuns(nullptr));
+}
