@@ -230,6 +230,19 @@ std::vector<uint32_t> PixelsBy(CfloatTrace& trace, bool steps, CPen& pen, int ro
   return dc.Pixels();
 }
 
+// The trace recorded with the thin pen, then played onto a canvas.
+std::vector<uint32_t> PlayedBack(CfloatTrace& trace, CPen& pen) {
+  CMetaFileDC mf;
+  mf.Create();
+  mf.SelectObject(&pen);
+  trace.Draw(&mf);
+  HMETAFILE recording = mf.Close();
+  CRasterDC dc(660, 420);
+  dc.PlayMetaFile(recording);
+  DeleteMetaFile(recording);
+  return dc.Pixels();
+}
+
 // The points of a line that decide its columns.
 std::vector<POINT> Cut(const std::vector<POINT>& line) {
   std::vector<POINT> kept;
@@ -302,6 +315,7 @@ TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolylineCutToItsColumns) {
     for (int rop : {R2_COPYPEN, R2_MASKPEN, R2_XORPEN})
       EXPECT_EQ(PixelsBy(trace, false, thin, rop), PixelsBy(trace, true, thin, rop)) << c.what << ", rop " << rop;
     EXPECT_EQ(PixelsBy(trace, false, dashed, R2_COPYPEN), PixelsBy(trace, true, dashed, R2_COPYPEN)) << c.what;
+    EXPECT_EQ(PlayedBack(trace, thin), PixelsBy(trace, true, thin, R2_COPYPEN)) << c.what << ", played back";
     EXPECT_EQ(PixelsBy(trace, false, thin, R2_COPYPEN, 3), PixelsBy(trace, true, thin, R2_COPYPEN, 3))
         << c.what << ", three logical units a pixel";
   }
