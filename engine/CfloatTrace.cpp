@@ -172,15 +172,16 @@ struct PixelMap {
   // plus yShift = bottom - z; bottom for not-a-number.
   double yScale = 0.0, yLow = 0.0, yHigh = 0.0;
   int yShift = 0;
-  int bottom = 0;
 
   int X(double x) const {
     const double u = (x - xLow) * xScale;
     return (u != u ? 0 : static_cast<int>(std::min(std::max(u, -1.0e9), 1.0e9))) + left;
   }
   int Y(float v) const {
-    const double t = v * yScale;
-    return t != t ? bottom : static_cast<int>(std::min(std::max(t, yLow), yHigh)) + yShift;
+    // Written so that it needs no branch: not-a-number fails both
+    // comparisons and takes yHigh, the bottom row.
+    const double t = std::max(static_cast<double>(v) * yScale, yLow);
+    return static_cast<int>(t < yHigh ? t : yHigh) + yShift;
   }
 };
 
@@ -230,7 +231,6 @@ void CfloatTrace::ConvertWindow(const BlockSink& sink) {
   map.yHigh = z;
   const double shift = m_rect.bottom - z;
   map.yShift = static_cast<int>(std::clamp(shift, -2.0e9, 2.0e9));
-  map.bottom = m_rect.bottom;
   // The shortcut holds for a rectangle the right way up whose clamp bounds
   // are ints; otherwise the steps themselves make the polyline.
   if (m_rect.top > m_rect.bottom || map.yLow < -2.0e9 || map.yHigh > 2.0e9 || shift < -2.0e9 || shift > 2.0e9) {
