@@ -27,6 +27,30 @@ std::vector<double> Ticks(const Caxis& axis) {
   return ticks;
 }
 
+// The cells of a row's band (the row's rectangle r) over the points
+// first..last: a cell starts at a point and takes in the points after it
+// until the next lies at least c pixels right of its left edge; it shows the
+// largest amplified intensity and is left out when that is 0.0.
+template <class ColourOf>
+void AddCells(MergedCells& cells, const RECT& r, const std::vector<int>& x, const std::vector<float>& amplified,
+              int first, int last, int c, ColourOf colourOf) {
+  int p = first;
+  while (p <= last) {
+    const int left = r.left + x[p];
+    double value = amplified[p];
+    int right = r.right;
+    int end = p;
+    for (int q = p + 1; q <= last; ++q) {
+      right = r.left + x[q];
+      if (right - left >= c) break;
+      value = std::max(value, static_cast<double>(amplified[q]));
+      end = q;
+    }
+    if (value != 0.0) cells.Add(left, right, colourOf(value));
+    p = end + 1;
+  }
+}
+
 }  // namespace
 
 void C3DMap::DrawGridLines(CDC* dc) const {
@@ -97,21 +121,8 @@ void C3DMap::DrawDensity(CDC* dc) {
       paintedBottom = none ? bottom : std::max(paintedBottom, bottom);
       double low = 0.0, high = 0.0;
       MakeRow(rows[t], x, amplified, unused, &low, &high);
-      int p = w.first;
-      while (p <= w.last) {
-        const int left = r.left + x[p];
-        double value = amplified[p];
-        int right = r.right;
-        int last = p;
-        for (int q = p + 1; q <= w.last; ++q) {
-          right = r.left + x[q];
-          if (right - left >= c) break;
-          value = std::max(value, static_cast<double>(amplified[q]));
-          last = q;
-        }
-        if (value != 0.0) cells.Add(left, right, ColorOf(value, low, high));
-        p = last + 1;
-      }
+      AddCells(cells, r, x, amplified, w.first, w.last, c,
+               [&](double value) { return ColorOf(value, low, high); });
     }
   }  // the cells held back are painted before the grid lines
   if (m_bGridLines) DrawGridLines(dc);
