@@ -5,6 +5,7 @@
 #include "engine/C3DMap.h"
 #include "engine/Caxis.h"
 #include "engine/CfloatTrace.h"
+#include "engine/MergedCells.h"
 #include "engine/PixelTrunc.h"
 #include "platform/afx/CDC.h"
 
@@ -24,6 +25,30 @@ std::vector<double> Ticks(const Caxis& axis) {
   if (!(step > 0.0)) return ticks;
   for (int k = 0; k < kMostTicks && first + k * step < max; ++k) ticks.push_back(first + k * step);
   return ticks;
+}
+
+// The cells of a row's band (the row's rectangle r) over the points
+// first..last: a cell starts at a point and takes in the points after it
+// until the next lies at least c pixels right of its left edge; it shows the
+// largest amplified intensity and is left out when that is 0.0.
+template <class ColourOf>
+void AddCells(MergedCells& cells, const RECT& r, const std::vector<int>& x, const std::vector<float>& amplified,
+              int first, int last, int c, ColourOf colourOf) {
+  int p = first;
+  while (p <= last) {
+    const int left = r.left + x[p];
+    double value = amplified[p];
+    int right = r.right;
+    int end = p;
+    for (int q = p + 1; q <= last; ++q) {
+      right = r.left + x[q];
+      if (right - left >= c) break;
+      value = std::max(value, static_cast<double>(amplified[q]));
+      end = q;
+    }
+    if (value != 0.0) cells.Add(left, right, colourOf(value));
+    p = end + 1;
+  }
 }
 
 }  // namespace
@@ -70,35 +95,35 @@ void C3DMap::DrawDensity(CDC* dc) {
   rows.front()->DeleteTables();
 
   const RECT f = rows.front()->GetRect(), l = rows.back()->GetRect();
-  dc->FillSolidRect(CRect(x[w.first] + l.left, l.top, x[w.last] + l.left, f.bottom), m_ShadeColors[0]);
+  const CRect background(x[w.first] + l.left, l.top, x[w.last] + l.left, f.bottom);
+  dc->FillSolidRect(background, m_ShadeColors[0]);
   SIZE cell{kMinCellHimetric, kMinCellHimetric};
   dc->HIMETRICtoDP(&cell);
   const int c = std::max(1, static_cast<int>(cell.cx));
 
   std::vector<float> amplified(points, 0.0f);
   std::vector<CPoint> unused(w.count + 2);
-  for (int t = static_cast<int>(rows.size()) - 1; t >= 0; --t) {
-    const RECT r = rows[t]->GetRect();
-    const int top = r.top;
-    const int bottom = t > 0 ? rows[t - 1]->GetRect().top : r.top;
-    if (bottom <= top) continue;  // the front row's band is empty
-    double low = 0.0, high = 0.0;
-    MakeRow(rows[t], x, amplified, unused, &low, &high);
-    int p = w.first;
-    while (p <= w.last) {
-      const int left = r.left + x[p];
-      double value = amplified[p];
-      int right = r.right;
-      int last = p;
-      for (int q = p + 1; q <= w.last; ++q) {
-        right = r.left + x[q];
-        if (right - left >= c) break;
-        value = std::max(value, static_cast<double>(amplified[q]));
-        last = q;
-      }
-      if (value != 0.0) dc->FillSolidRect(CRect(left, top, right, bottom), ColorOf(value, low, high));
-      p = last + 1;
+  CRect bare = background;
+  bare.NormalizeRect();
+  {
+    // Cells of the background colour need no painting where no band lies
+    // under them: the bands painted so far cover paintedTop..paintedBottom.
+    MergedCells cells(dc, m_ShadeColors[0], bare);
+    int paintedTop = 0, paintedBottom = 0;
+    for (int t = static_cast<int>(rows.size()) - 1; t >= 0; --t) {
+      const RECT r = rows[t]->GetRect();
+      const int top = r.top;
+      const int bottom = t > 0 ? rows[t - 1]->GetRect().top : r.top;
+      if (bottom <= top) continue;  // the front row's band is empty
+      const bool none = paintedBottom <= paintedTop;
+      cells.Band(top, bottom, none || bottom <= paintedTop || top >= paintedBottom);
+      paintedTop = none ? top : std::min(paintedTop, top);
+      paintedBottom = none ? bottom : std::max(paintedBottom, bottom);
+      double low = 0.0, high = 0.0;
+      MakeRow(rows[t], x, amplified, unused, &low, &high);
+      AddCells(cells, r, x, amplified, w.first, w.last, c,
+               [&](double value) { return ColorOf(value, low, high); });
     }
-  }
+  }  // the cells held back are painted before the grid lines
   if (m_bGridLines) DrawGridLines(dc);
 }

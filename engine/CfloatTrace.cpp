@@ -7,6 +7,7 @@
 #include "engine/CindexToData.h"
 #include "engine/Ccollision.h"
 #include "engine/CtextLabel.h"
+#include "engine/DevicePolyline.h"
 #include "engine/PixelTrunc.h"
 #include "platform/afx/CDC.h"
 
@@ -15,6 +16,26 @@ namespace {
 constexpr double kNoMinimum = 1e30;
 
 bool Amplifies(const Camplify* amplifier) { return amplifier != nullptr && amplifier->Filled() != 0; }
+
+// The skyline of a polyline given a block at a time: each segment records
+// its higher end over the columns it spans.
+class Skyline {
+public:
+  explicit Skyline(Ccollision& collision) : m_collision(collision) {}
+  void Add(const POINT* points, int count) {
+    for (int j = 0; j < count; ++j) {
+      const POINT b = points[j];
+      if (m_any) m_collision.TraceHeight(m_previous.x, b.x, std::min(m_previous.y, b.y));
+      m_previous = b;
+      m_any = true;
+    }
+  }
+
+private:
+  Ccollision& m_collision;
+  POINT m_previous{0, 0};
+  bool m_any = false;
+};
 
 // The value that `better` (a strict comparison) prefers over start and every
 // value in [p, p + n), in eight interleaved runs so that the comparisons do
@@ -122,10 +143,20 @@ bool CfloatTrace::TablesReady() const {
 
 void CfloatTrace::Draw(CDC* dc) {
   if (!CanDraw()) return;
-  // The steps' tables stay unmade: ConvertWindow gives their polyline.
+  // The steps' tables stay unmade: ConvertWindow gives their polyline a
+  // block at a time, on its way to the device and to the skyline.
   DeleteTables();
-  ConvertWindow();
-  DrawLine(dc, m_line.data());
+  Ccollision collision(m_rect.left, m_rect.right, m_rect.bottom);
+  Skyline skyline(collision);
+  {
+    DevicePolyline line(dc, m_line);
+    ConvertWindow([&](const POINT* points, int count) {
+      line.Add(points, static_cast<size_t>(count));
+      if (m_pAnnotation) skyline.Add(points, count);
+    });
+    line.Draw();
+  }
+  if (m_pAnnotation) PlaceAnnotation(dc, collision);
 }
 
 namespace {
@@ -141,20 +172,21 @@ struct PixelMap {
   // plus yShift = bottom - z; bottom for not-a-number.
   double yScale = 0.0, yLow = 0.0, yHigh = 0.0;
   int yShift = 0;
-  int bottom = 0;
 
   int X(double x) const {
     const double u = (x - xLow) * xScale;
     return (u != u ? 0 : static_cast<int>(std::min(std::max(u, -1.0e9), 1.0e9))) + left;
   }
   int Y(float v) const {
-    const double t = v * yScale;
-    return t != t ? bottom : static_cast<int>(std::min(std::max(t, yLow), yHigh)) + yShift;
+    // Written so that it needs no branch: not-a-number fails both
+    // comparisons and takes yHigh, the bottom row.
+    const double t = std::max(static_cast<double>(v) * yScale, yLow);
+    return static_cast<int>(t < yHigh ? t : yHigh) + yShift;
   }
 };
 
 void MapAmplifiedBlock(const PixelMap& map, const double* x, const float* data, int count, Camplify* amplifier,
-                       CPoint* out) {
+                       POINT* out) {
   for (int k = 0; k < count; ++k) {
     out[k].x = map.X(x[k]);
     out[k].y = map.Y(static_cast<float>(amplifier->Factor(x[k]) * data[k]));
@@ -186,8 +218,7 @@ void FillColumns(const PixelMap& map, const CindexToData& index, int first, int 
 
 }  // namespace
 
-void CfloatTrace::ConvertWindow() {
-  m_line.resize(static_cast<size_t>(m_nWindowCount));
+void CfloatTrace::ConvertWindow(const BlockSink& sink) {
   double low = 0.0;
   const double range = IntensityRange(&low);
   const double z = TruncToPixel(low / range * (m_rect.top - m_rect.bottom));
@@ -200,7 +231,6 @@ void CfloatTrace::ConvertWindow() {
   map.yHigh = z;
   const double shift = m_rect.bottom - z;
   map.yShift = static_cast<int>(std::clamp(shift, -2.0e9, 2.0e9));
-  map.bottom = m_rect.bottom;
   // The shortcut holds for a rectangle the right way up whose clamp bounds
   // are ints; otherwise the steps themselves make the polyline.
   if (m_rect.top > m_rect.bottom || map.yLow < -2.0e9 || map.yHigh > 2.0e9 || shift < -2.0e9 || shift > 2.0e9) {
@@ -209,12 +239,13 @@ void CfloatTrace::ConvertWindow() {
     AmplifyIntensity(m_Amplified.data());
     ScaleY(m_Amplified.data(), m_YPixels.data());
     MakePoints(m_XOffsets.data(), m_YPixels.data(), m_Points.data());
-    m_line.assign(m_Points.begin(), m_Points.end());
+    sink(m_Points.data(), m_nWindowCount);
     DeleteTables();
     return;
   }
   constexpr int kBlock = 1024;
   double x[kBlock];
+  POINT out[kBlock];
   Camplify* amplifier = Amplifies(m_pAmplifier) ? m_pAmplifier : nullptr;
   if (amplifier) {
     // The factors need every x value: they come a block at a time, so that
@@ -223,7 +254,8 @@ void CfloatTrace::ConvertWindow() {
     for (int from = m_nFirst; from <= m_nLast; from += kBlock) {
       const int count = std::min(kBlock, m_nLast - from + 1);
       m_pIndexToData->DataRange(from, count, x);
-      MapAmplifiedBlock(map, x, m_pData + from, count, amplifier, m_line.data() + (from - m_nFirst));
+      MapAmplifiedBlock(map, x, m_pData + from, count, amplifier, out);
+      sink(out, count);
     }
     return;
   }
@@ -236,11 +268,11 @@ void CfloatTrace::ConvertWindow() {
     const int xLast = map.X(m_pIndexToData->DataAt(last));
     FillColumns(map, *m_pIndexToData, from, last, xFrom, xLast, columns, x);
     const float* data = m_pData + from;
-    CPoint* out = m_line.data() + (from - m_nFirst);
     for (int k = 0; k <= last - from; ++k) {
       out[k].x = columns[k];
       out[k].y = map.Y(data[k]);
     }
+    sink(out, last - from + 1);
     if (last < m_nLast) xFrom = map.X(m_pIndexToData->DataAt(last + 1));
   }
 }
@@ -321,21 +353,14 @@ void CfloatTrace::MakePoints(int* xOffsets, int* yPixels, CPoint* points) {
 
 void CfloatTrace::DrawPoints(CDC* dc) {
   if (!TablesReady()) return;
-  DrawLine(dc, m_Points.data());
-}
-
-void CfloatTrace::DrawLine(CDC* dc, const CPoint* points) {
-  dc->Polyline(points, m_nWindowCount);
-  if (m_pAnnotation) PlaceAnnotation(dc, points);
-}
-
-void CfloatTrace::PlaceAnnotation(CDC* dc, const CPoint* points) {
+  dc->Polyline(m_Points.data(), m_nWindowCount);
+  if (!m_pAnnotation) return;
   Ccollision collision(m_rect.left, m_rect.right, m_rect.bottom);
-  for (int j = 1; j < m_nWindowCount; ++j) {
-    const CPoint& a = points[j - 1];
-    const CPoint& b = points[j];
-    collision.TraceHeight(a.x, b.x, std::min(a.y, b.y));
-  }
+  Skyline(collision).Add(m_Points.data(), m_nWindowCount);
+  PlaceAnnotation(dc, collision);
+}
+
+void CfloatTrace::PlaceAnnotation(CDC* dc, Ccollision& collision) {
   // Labels are placed without the zero offset.
   m_pAnnotation->Convert(GetYScaleFactor(), 0.0, m_rect.bottom, XScale(), m_dXLow, m_rect.left, m_pAmplifier);
   m_pAnnotation->SetRect(m_LabelRect);

@@ -5,15 +5,19 @@
 // places its annotation labels over it.  The data, labels and converter
 // belong to the caller and must outlive the trace's use.  Draw reaches the
 // drawing steps' polyline in one pass over the window, without their tables,
-// into a buffer it keeps for the next draw; as the x values do not decrease,
-// it asks the converter for them only around the pixel columns' edges (for
-// every point when amplified ranges need them).
+// a block at a time, and hands the device context only the points that
+// decide each of its pixel columns (DevicePolyline), so that its working
+// memory follows the columns rather than the points; as the x values do not
+// decrease, it asks the converter for them only around the pixel columns'
+// edges (for every point when amplified ranges need them).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Ctrace.h"
 
+class Ccollision;
 class CindexToData;
 class CtextLabel;
 
@@ -78,17 +82,18 @@ private:
   double MaxOver(int first, int last) const;
   double MinOver(int first, int last) const;
   void FillYPointsFrom(const float* values);
-  // The polyline of the drawing steps, made in one pass into m_line.
-  void ConvertWindow();
-  // The polyline through the window's points and the annotation over it.
-  void DrawLine(CDC* dc, const CPoint* points);
+  // Receives the polyline a block of points at a time.
+  using BlockSink = std::function<void(const POINT* points, int count)>;
+  // The polyline of the drawing steps, made in one pass, in blocks.
+  void ConvertWindow(const BlockSink& sink);
   // (top - bottom) / (high - low) of the scaling range; a range that is not
   // above 0 counts as 1.0.
   double GetYScaleFactor();
   int GetZeroOffsetInPixels();
   double IntensityRange(double* low);
   double XScale() const;
-  void PlaceAnnotation(CDC* dc, const CPoint* points);
+  // Places the labels over the skyline of the drawn line.
+  void PlaceAnnotation(CDC* dc, Ccollision& collision);
 
   double m_dXLow = 0.0;
   double m_dXHigh = 0.0;
@@ -105,5 +110,7 @@ private:
   std::vector<int> m_YPixels;
   std::vector<float> m_Amplified;
   std::vector<CPoint> m_Points;
-  std::vector<CPoint> m_line;  // Draw's polyline, kept to be reused
+  // The points Draw handed to the device, a few per device column; kept to
+  // be reused.
+  std::vector<POINT> m_line;
 };

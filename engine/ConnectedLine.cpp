@@ -4,10 +4,9 @@
 
 #include "engine/Ccollision.h"
 #include "engine/PeakColumns.h"
-#include "platform/afx/CDC.h"
 
 ConnectedLine::ConnectedLine(CDC* dc, const RECT& plot, Ccollision* collision)
-    : m_pDC(dc), m_plot(plot), m_pCollision(collision) {}
+    : m_path(dc), m_plot(plot), m_pCollision(collision) {}
 
 void ConnectedLine::Skyline(int x0, int x1, int y) {
   if (m_pCollision) m_pCollision->TraceHeight(x0, x1, y);
@@ -38,7 +37,7 @@ POINT ConnectedLine::ExitPoint(int x, int y) const {
 
 void ConnectedLine::Point(int x, int y) {
   if (m_nPenDown == 0) {
-    m_pDC->MoveTo(x, y);
+    m_path.MoveTo(x, y);
     if (x <= m_plot.left) {
       m_bPending = true;
       m_pending = {x, y};
@@ -48,7 +47,7 @@ void ConnectedLine::Point(int x, int y) {
       m_bPending = false;
       if (x != m_pending.x) {
         m_last = EntryPoint(x, y);
-        m_pDC->MoveTo(m_last.x, m_last.y);
+        m_path.MoveTo(m_last.x, m_last.y);
       }
     } else if (x >= m_plot.right && x != m_last.x) {
       const POINT e = ExitPoint(x, y);
@@ -56,7 +55,7 @@ void ConnectedLine::Point(int x, int y) {
       y = e.y;
     }
     Skyline(m_last.x, x, std::min(y, m_last.y));
-    m_pDC->LineTo(x, y);
+    m_path.LineTo(x, y);
   }
   m_last = {x, y};
   ++m_nPenDown;
@@ -64,24 +63,24 @@ void ConnectedLine::Point(int x, int y) {
 
 void ConnectedLine::Stroke(int x, int yFirst, int yMax, int a, int b) {
   if (m_nPenDown == 0) {
-    m_pDC->MoveTo(x, a);
+    m_path.MoveTo(x, a);
     // No line comes into the first column: its top is recorded here.
     Skyline(x, x, yMax);
   } else {
     if (x - m_last.x > 1) {
       if (m_bPending) {
         const POINT e = EntryPoint(x, yFirst);
-        m_pDC->MoveTo(e.x, e.y);
+        m_path.MoveTo(e.x, e.y);
       }
-      m_pDC->LineTo(x, yFirst);
+      m_path.LineTo(x, yFirst);
       Skyline(x, x, std::min(yMax, yFirst));
     } else {
       Skyline(m_last.x, x, std::min(yMax, m_last.y));
     }
-    m_pDC->LineTo(x, a);
+    m_path.LineTo(x, a);
     m_bPending = false;
   }
-  m_pDC->LineTo(x, b);
+  m_path.LineTo(x, b);
   m_last = {x, b};
   ++m_nPenDown;
 }

@@ -3,8 +3,11 @@
 // edge (or on the top or bottom edge when it comes in steeply); a line that
 // leaves on the right ends on the right edge.  Columns of several records
 // become one vertical stroke.  Records the skyline in the collision map.
+// The strokes reach the device context as one polyline (PenPath) when the
+// walk ends or is flushed.
 #pragma once
 
+#include "engine/PenPath.h"
 #include "platform/win32/wintypes.h"
 
 class CDC;
@@ -26,6 +29,8 @@ public:
   int LastY() const { return m_last.y; }
   // Number of columns drawn.
   int PenDownCount() const { return m_nPenDown; }
+  // Draws the strokes so far, before the pen changes.
+  void Flush() { m_path.Flush(); }
 
 private:
   // The point on the left edge on the way from the pending point to (x, y),
@@ -36,7 +41,7 @@ private:
   POINT ExitPoint(int x, int y) const;
   void Skyline(int x0, int x1, int y);
 
-  CDC* m_pDC;
+  PenPath m_path;
   RECT m_plot;
   Ccollision* m_pCollision;
   int m_nPenDown = 0;

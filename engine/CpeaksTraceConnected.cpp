@@ -47,7 +47,10 @@ void CpeaksTrace::WalkConnected(CDC* dc, const _vx_data_peak* start, int walked,
   for (const _vx_data_peak* r = start; r < stop;) {
     const PeakColumn col = MergePeakColumn(r, stop, m_dXTo, true, m_dXFrom, plot.xScale, plot.amplifier);
     r = col.last + 1;
-    if (pens) pens->SelectForPosition(col.last);
+    if (pens) {
+      line.Flush();  // the strokes so far keep their pen
+      pens->SelectForPosition(col.last);
+    }
     const int x = plot.left + col.px;
     const int yMax = PeakRowOf(col.maxValue, plot.low, plot.yScale, plot.bottom);
     if (col.Single()) {

@@ -8,6 +8,7 @@
 #include "engine/Ccollision.h"
 #include "engine/CtextLabel.h"
 #include "engine/PeakColumns.h"
+#include "engine/PenPath.h"
 #include "engine/TesPeakPenSet.h"
 #include "platform/afx/CDC.h"
 
@@ -70,6 +71,7 @@ void CpeaksTrace::DrawLines(CDC* dc, COLORREF regular, COLORREF saturated, COLOR
 
   if (plot.amplifier) plot.amplifier->BeginPlot();
   const bool stream = IsLabelStreamData() != 0;
+  PenPath sticks(dc);
   for (const _vx_data_peak* r = first; r < windowEnd;) {
     if (r->intensity == 0.0) {
       ++r;
@@ -83,16 +85,22 @@ void CpeaksTrace::DrawLines(CDC* dc, COLORREF regular, COLORREF saturated, COLOR
     if (y > plot.bottom) continue;
     if (m_pCollision) m_pCollision->TraceHeight(x, y);
 
+    // The sticks gathered so far are drawn before the pen changes.
     const StickPen pen = StickPenOf(col.top->flags);
     if (pen != selected) {
+      sticks.Flush();
       dc->SelectObject(&pens[pen]);
       selected = pen;
     }
     CString letters = m_labelling.flags ? StickLetters(col.top->flags) : CString();
-    if (regions) regionPens.SelectForPosition(col.last);
+    if (regions) {
+      sticks.Flush();
+      regionPens.SelectForPosition(col.last);
+    }
     const bool regionPen = regionPens.CurrentIndex() != -1;
-    dc->MoveTo(x, plot.bottom);
-    dc->LineTo(x, y - 1);
+    sticks.MoveTo(x, plot.bottom);
+    sticks.LineTo(x, y - 1);
+    if (regionPen) sticks.Flush();
     regionPens.RestorePen();
     if (!letters.IsEmpty()) {
       flagLabels.Add(&letters, 1, x, y - 1, I, CtextLabel::xCentre, CtextLabel::yBottom, CtextLabel::alignCentre, 0,
@@ -113,6 +121,7 @@ void CpeaksTrace::DrawLines(CDC* dc, COLORREF regular, COLORREF saturated, COLOR
       candidates.push_back(c);
     }
   }
+  sticks.Flush();
   if (labelling && stream) AddStreamCandidates(candidates, capacity, plot);
   dc->SelectObject(oldPen);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Camplify.h"
+#include "engine/MergedCells.h"
 #include "engine/PixelTrunc.h"
 #include "platform/afx/CDC.h"
 
@@ -78,20 +79,23 @@ void Cspec::DrawBand(CDC* dc, double* table) {
   const double start = BandStart(m_dXFrom);
   int edge = rect.left;
   int emptyFrom = -1;  // left edge of the run of empty bands not yet painted
-  for (int k = 0; k < m_nBandCount && start + k * m_dBandWidth < m_dXTo; ++k) {
-    const int right = BandRightEdge(start + (k + 1) * m_dBandWidth, m_dXFrom, range, rect);
-    if (table[k] == 0.0) {
-      if (emptyFrom < 0) emptyFrom = edge;
-    } else {
-      if (emptyFrom >= 0) {
-        const RECT run{emptyFrom, rect.top, edge, rect.bottom + 1};
-        dc->FillSolidRect(&run, m_ShadeColors[0]);
-        emptyFrom = -1;
+  {
+    // Neighbouring bands of one colour are painted as one rectangle.
+    MergedCells cells(dc, m_ShadeColors[0], RECT{0, 0, 0, 0});
+    cells.Band(rect.top, rect.bottom + 1, false);
+    for (int k = 0; k < m_nBandCount && start + k * m_dBandWidth < m_dXTo; ++k) {
+      const int right = BandRightEdge(start + (k + 1) * m_dBandWidth, m_dXFrom, range, rect);
+      if (table[k] == 0.0) {
+        if (emptyFrom < 0) emptyFrom = edge;
+      } else {
+        if (emptyFrom >= 0) {
+          cells.Add(emptyFrom, edge, m_ShadeColors[0]);
+          emptyFrom = -1;
+        }
+        cells.Add(edge, right, m_ramp.ColorOf(table[k]));
       }
-      const RECT band{edge, rect.top, right, rect.bottom + 1};
-      dc->FillSolidRect(&band, m_ramp.ColorOf(table[k]));
+      edge = right;
     }
-    edge = right;
   }
   if (emptyFrom >= 0) {
     const RECT run{emptyFrom, rect.top, rect.right + 1, rect.bottom + 1};
@@ -123,18 +127,17 @@ void Cspec::DrawShades(CDC* dc, CpeaksTrace* segment) {
   if (amplifier) amplifier->BeginPlot();
   const RECT& plot = segment->m_rect;
   const double start = BandStart(xFrom);
+  // Neighbouring bands of one colour are painted as one rectangle.
+  MergedCells cells(dc, m_ShadeColors[0], RECT{0, 0, 0, 0});
+  cells.Band(plot.top, plot.bottom + 1, false);
   int edge = plot.left;
   int k = 0;
   for (; start + k * m_dBandWidth < xTo && r < end; ++k) {
     const double bandEnd = start + (k + 1) * m_dBandWidth;
     const double value = BandMaximum(r, end, bandEnd, amplifier);
     const int right = BandRightEdge(bandEnd, xFrom, xTo - xFrom, plot);
-    const RECT band{edge, plot.top, right, plot.bottom + 1};
-    dc->FillSolidRect(&band, m_ramp.ColorOf(value / (high - low)));
+    cells.Add(edge, right, m_ramp.ColorOf(value / (high - low)));
     edge = right;
   }
-  if (start + k * m_dBandWidth < xTo) {
-    const RECT rest{edge, plot.top, rect.right, rect.bottom};
-    dc->FillSolidRect(&rest, m_ShadeColors[0]);
-  }
+  if (start + k * m_dBandWidth < xTo) cells.Add(edge, rect.right, m_ShadeColors[0]);
 }

@@ -46,5 +46,9 @@ HDC CreateRasterDC(int width, int height);
 bool SavePng(HDC hdc, const std::string& path);
 // Writes a recording as SVG, width x height pixels at 96 dpi.
 bool SaveSvg(HMETAFILE metafile, int width, int height, const std::string& path);
+// Whether an open polyline drawn on hdc now, with its pen and raster
+// operation, shows the same when each run of its points in one device pixel
+// column is cut to the points gdi::ColumnRuns keeps; false for no device.
+bool CutsPolylineToColumnRuns(HDC hdc);
 
 }  // namespace gdi

@@ -404,10 +404,14 @@ TEST(CchroReport, DrawsEachTraceInItsPlotColourAndStyle) {
   report.InitialiseReport(8, 0, 0, SMOOTHING_BOXCAR, 7);
   report.AddTrace(chro.get(), 0.0, 0, nullptr, 0, nullptr, 0, 0, 0, nullptr, 0, 2, nullptr);
   report.AddTrace(chro.get(), 0.0, 0, nullptr, 0, nullptr, 0, 0, 1, nullptr, 0, 2, nullptr);
+  // Strokes of the pen in the colour: LineTos and segments of polylines.
   auto count = [](const CMetaFileDC& dc, COLORREF colour) {
     int n = 0;
-    for (const gdi::Record* r : recorded::Of(dc, gdi::RecordOp::LineTo))
-      if (r->state.pen.lopnColor == colour) ++n;
+    for (const gdi::Record& r : dc.Records()) {
+      if (r.state.pen.lopnColor != colour) continue;
+      if (r.op == gdi::RecordOp::LineTo) ++n;
+      for (const auto& figure : recorded::FiguresOf(r)) n += static_cast<int>(figure.second) - 1;
+    }
     return n;
   };
   CMetaFileDC lines;

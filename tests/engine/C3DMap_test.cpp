@@ -8,6 +8,7 @@
 #include "engine/CchroMapTrace.h"
 #include "engine/CspecMapTrace.h"
 #include "platform/afx/CMetaFileDC.h"
+#include "platform/afx/CRasterDC.h"
 #include "support/RecordedCalls.h"
 #include "support/TestFont.h"
 #include "support/TestTraces.h"
@@ -170,6 +171,45 @@ TEST_F(Map, DensityCellsMergeToHalfAMillimetre) {
   EXPECT_TRUE(CRect(cells[10]->rect) == CRect(18, -10, 19, 0)) << "the last cell ends at the last point";
   EXPECT_EQ(cells[1]->args[0], PALETTERGB(92, 0, 0)) << "points 0 to 3: 1 of 3, the fifth stop";
   EXPECT_EQ(cells[2]->args[0], PALETTERGB(0, 64, 0)) << "points 4 to 7 hold a 3: the top stop";
+}
+
+TEST_F(Map, DensityCellsOfOneColourAreOneRectangleAndBackgroundCellsAreLeftOut) {
+  // Two rows of 40 points over 20 pixels, cells of four points: the back
+  // row's first four cells nearly 0 (the background colour), four cells at
+  // the top and two at a third of it.
+  std::vector<float> values(40, 1.0f);
+  for (int i = 0; i < 16; ++i) values[i] = 1e-6f;
+  for (int i = 16; i < 32; ++i) values[i] = 3.0f;
+  LinearIndex wide(0.0, 1.0, 40);
+  std::array<CspecMapTrace, 2> two;
+  for (int t = 0; t < 2; ++t) {
+    two[t].SetIndexToData(&wide);
+    two[t].SetData(values.data(), 40);
+    two[t].SetRange(0.0, 40.0, 0.0, 0.0);
+    two[t].SetIndexRange(0, 39);
+    two[t].SetScalingMode(Ctrace::FixedRange, 0.0, 3.0);
+    two[t].SetRect(RECT{0, 20 - 10 * t, 20, 30 - 10 * t});
+  }
+  Ctrace* traces2[] = {&two[0], &two[1]};
+  C3DMap density;
+  density.SetTraces(traces2, 2);
+  density.Draw(&dc);
+  const auto cells = recorded::Of(dc, RecordOp::FillSolidRect);
+  ASSERT_EQ(cells.size(), 3u) << "the background, then one rectangle for each colour";
+  EXPECT_TRUE(CRect(cells[1]->rect) == CRect(8, 10, 16, 20));
+  EXPECT_EQ(cells[1]->args[0], PALETTERGB(0, 64, 0));
+  EXPECT_TRUE(CRect(cells[2]->rect) == CRect(16, 10, 19, 20));
+  EXPECT_EQ(cells[2]->args[0], PALETTERGB(92, 0, 0));
+  EXPECT_EQ(dc.GetBkColor(), PALETTERGB(92, 0, 0)) << "as the last cell painted leaves it";
+
+  CRasterDC raster(24, 32);
+  density.Draw(&raster);
+  std::string shown;
+  for (int x = 0; x < 24; ++x) {
+    const COLORREF c = raster.GetPixel(x, 15);
+    shown += c == RGB(0, 64, 0) ? 'T' : c == RGB(92, 0, 0) ? 't' : c == RGB(255, 255, 255) ? '.' : '?';
+  }
+  EXPECT_EQ(shown, "........TTTTTTTTttt.....");
 }
 
 TEST_F(Map, GridLinesStopBeforeTheAxisMaximum) {

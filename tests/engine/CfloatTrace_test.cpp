@@ -10,6 +10,8 @@
 #include "engine/Camplify.h"
 #include "engine/CtextLabel.h"
 #include "platform/afx/CMetaFileDC.h"
+#include "platform/afx/CRasterDC.h"
+#include "platform/win32/gdi/ColumnRuns.h"
 #include "support/RecordedCalls.h"
 #include "support/TestFont.h"
 #include "support/TestTraces.h"
@@ -188,9 +190,8 @@ std::vector<float> AwkwardData(int count) {
   return d;
 }
 
-std::vector<POINT> DrawnBy(CfloatTrace& trace, bool steps) {
-  CMetaFileDC dc;
-  dc.Create();
+// The trace drawn by Draw or by the drawing steps the host may drive.
+void DrawBy(CfloatTrace& trace, bool steps, CDC& dc) {
   if (steps) {
     trace.CreateTables();
     trace.ScaleXOffsets(trace.XOffsets());
@@ -202,13 +203,64 @@ std::vector<POINT> DrawnBy(CfloatTrace& trace, bool steps) {
   } else {
     trace.Draw(&dc);
   }
+}
+
+// The one polyline recorded, drawn in `pen` (the default pen when null).
+std::vector<POINT> DrawnBy(CfloatTrace& trace, bool steps, CPen* pen = nullptr) {
+  CMetaFileDC dc;
+  dc.Create();
+  if (pen) dc.SelectObject(pen);
+  DrawBy(trace, steps, dc);
   const auto lines = recorded::Of(dc, gdi::RecordOp::Polyline);
   return lines.size() == 1 ? lines[0]->points : std::vector<POINT>{};
 }
 
+// The pixels of the trace drawn in `pen` with the raster operation, on a
+// canvas whose logical units are `shrink` pixels' worth of a pixel each.
+std::vector<uint32_t> PixelsBy(CfloatTrace& trace, bool steps, CPen& pen, int rop, int shrink = 1) {
+  CRasterDC dc(660, 420);
+  if (shrink > 1) {
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(shrink * 3, shrink);
+    dc.SetViewportExt(3, 1);
+  }
+  dc.SelectObject(&pen);
+  dc.SetROP2(rop);
+  DrawBy(trace, steps, dc);
+  return dc.Pixels();
+}
+
+// The trace recorded with the thin pen, then played onto a canvas.
+std::vector<uint32_t> PlayedBack(CfloatTrace& trace, CPen& pen) {
+  CMetaFileDC mf;
+  mf.Create();
+  mf.SelectObject(&pen);
+  trace.Draw(&mf);
+  HMETAFILE recording = mf.Close();
+  CRasterDC dc(660, 420);
+  dc.PlayMetaFile(recording);
+  DeleteMetaFile(recording);
+  return dc.Pixels();
+}
+
+// The points of a line that decide its columns.
+std::vector<POINT> Cut(const std::vector<POINT>& line) {
+  std::vector<POINT> kept;
+  auto runs = gdi::MakeColumnRuns<gdi::NoValue>([&kept](POINT p, gdi::NoValue) { kept.push_back(p); });
+  runs.Add(line.data(), nullptr, line.size());
+  runs.Finish();
+  return kept;
+}
+
+int Columns(const std::vector<POINT>& line) {
+  int columns = 0;
+  for (size_t i = 0; i < line.size(); ++i) columns += i == 0 || line[i].x != line[i - 1].x;
+  return columns;
+}
+
 }  // namespace
 
-TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolyline) {
+TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolylineCutToItsColumns) {
   constexpr int kCount = 3000;
   const std::vector<float> data = AwkwardData(kCount);
   LinearIndex perPoint(0.0, 1.0 / 250.0, kCount);
@@ -238,6 +290,9 @@ TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolyline) {
       {"low end far above the data", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, 1e9, 1e9 + 10},
       {"low end far below the data", &perPoint, nullptr, 0, kCount - 1, 0.0, 12.0, Ctrace::FixedRange, -1e9, 10 - 1e9},
   };
+  CPen thin(PS_SOLID, 0, RGB(0, 0, 160));
+  CPen dashed(PS_DASH, 0, RGB(0, 0, 160));
+  CPen wide(PS_SOLID, 3, RGB(0, 0, 160));
   for (const Case& c : cases) {
     CfloatTrace trace;
     trace.SetData(data.data(), kCount);
@@ -249,10 +304,48 @@ TEST(FloatTraceConversion, DrawGivesTheDrawingStepsPolyline) {
     trace.SetScalingMode(c.mode, c.low, c.high);
     const std::vector<POINT> steps = DrawnBy(trace, true);
     ASSERT_EQ(steps.size(), static_cast<size_t>(c.last - c.first + 1)) << c.what;
-    EXPECT_EQ(Pairs(DrawnBy(trace, false)), Pairs(steps)) << c.what;
-    EXPECT_EQ(Pairs(DrawnBy(trace, false)), Pairs(steps)) << c.what << ", drawn again";
+    const std::vector<POINT> cut = DrawnBy(trace, false);
+    EXPECT_EQ(Pairs(cut), Pairs(Cut(steps))) << c.what;
+    EXPECT_LE(cut.size(), 5u * Columns(steps)) << c.what;
+    EXPECT_EQ(Pairs(DrawnBy(trace, false)), Pairs(cut)) << c.what << ", drawn again";
+    // Pens whose pixels depend on every point get every point.
+    EXPECT_EQ(Pairs(DrawnBy(trace, false, &dashed)), Pairs(steps)) << c.what << ", dashed";
+    EXPECT_EQ(Pairs(DrawnBy(trace, false, &wide)), Pairs(steps)) << c.what << ", wide";
+    // The raster shows the same pixels either way.
+    for (int rop : {R2_COPYPEN, R2_MASKPEN, R2_XORPEN})
+      EXPECT_EQ(PixelsBy(trace, false, thin, rop), PixelsBy(trace, true, thin, rop)) << c.what << ", rop " << rop;
+    EXPECT_EQ(PixelsBy(trace, false, dashed, R2_COPYPEN), PixelsBy(trace, true, dashed, R2_COPYPEN)) << c.what;
+    EXPECT_EQ(PlayedBack(trace, thin), PixelsBy(trace, true, thin, R2_COPYPEN)) << c.what << ", played back";
+    EXPECT_EQ(PixelsBy(trace, false, thin, R2_COPYPEN, 3), PixelsBy(trace, true, thin, R2_COPYPEN, 3))
+        << c.what << ", three logical units a pixel";
   }
   EXPECT_EQ(perPoint.outside, 0);
+}
+
+TEST(FloatTraceConversion, ADenseTraceReachesTheDeviceAtItsColumns) {
+  // A hundred thousand points over 100 columns: a recording at the screen's
+  // columns and a canvas whose pixels are three logical units wide get a few
+  // points per column of their own.
+  constexpr int kCount = 100000;
+  const std::vector<float> data = AwkwardData(kCount);
+  LinearIndex index(0.0, 1.0, kCount);
+  CfloatTrace trace;
+  trace.SetData(data.data(), kCount);
+  trace.SetIndexToData(&index);
+  trace.SetIndexRange(0, kCount - 1);
+  trace.SetRange(0.0, kCount - 1.0, 0.0, 0.0);
+  trace.SetRect(RECT{0, 0, 300, 100});
+  trace.SetScalingMode(Ctrace::FixedRange, 0.0, 100.0);
+  EXPECT_LE(DrawnBy(trace, false).size(), 5u * 301);
+  CMetaFileDC mf;
+  mf.Create();
+  mf.SetMapMode(MM_ANISOTROPIC);
+  mf.SetWindowExt(3, 3);
+  mf.SetViewportExt(1, 1);
+  trace.Draw(&mf);
+  const auto lines = recorded::Of(mf, gdi::RecordOp::Polyline);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LE(lines[0]->points.size(), 5u * 101);
 }
 
 TEST(FloatTraceConversion, ExtremesAreThoseOfAWalkInOrder) {

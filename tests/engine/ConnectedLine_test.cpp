@@ -12,11 +12,8 @@ namespace {
 
 const RECT kPlot{10, 10, 110, 110};
 
-std::vector<POINT> Moves(const CMetaFileDC& dc) {
-  std::vector<POINT> out;
-  for (const gdi::Record* r : recorded::Of(dc, gdi::RecordOp::MoveTo)) out.push_back(r->points[0]);
-  return out;
-}
+// Where each figure of the line starts.
+std::vector<POINT> Moves(const CMetaFileDC& dc) { return recorded::FigureStarts(dc); }
 
 }  // namespace
 
@@ -28,12 +25,15 @@ TEST(ConnectedLine, EntersOnTheLeftEdgeAndLeavesOnTheRight) {
   line.Point(0, 60);     // left of the plot: pending
   line.Point(20, 40);    // enters at (10, trunc(60.5 - 10))
   line.Point(130, 20);   // beyond the right edge: cut back onto it
+  line.Flush();
   const auto moves = Moves(dc);
-  ASSERT_EQ(moves.size(), 2u);
-  EXPECT_EQ(moves[1].x, 10);
-  EXPECT_EQ(moves[1].y, 50);
+  ASSERT_EQ(moves.size(), 1u) << "the move to the first point draws nothing";
+  EXPECT_EQ(moves[0].x, 10);
+  EXPECT_EQ(moves[0].y, 50);
   const std::vector<Segment> expected = {{10, 50, 20, 40}, {20, 40, 110, 24}};
-  EXPECT_EQ(recorded::Segments(dc), expected);
+  EXPECT_EQ(recorded::Strokes(dc), expected);
+  EXPECT_EQ(recorded::Of(dc, gdi::RecordOp::Polyline).size(), 1u) << "one call for the whole line";
+  EXPECT_EQ(dc.GetCurrentPosition(), CPoint(110, 24)) << "the pen stands where the line ends";
   EXPECT_EQ(line.LastX(), 110);
   EXPECT_EQ(line.PenDownCount(), 3);
   EXPECT_EQ(skyline.Above(10, 10), 39) << "the entry segment is in the skyline";
@@ -46,10 +46,11 @@ TEST(ConnectedLine, SteepEntryMovesOntoTheBottomEdge) {
   ConnectedLine line(&dc, kPlot, nullptr);
   line.Point(0, 300);
   line.Point(20, 0);  // the left-edge point (10, 150) lies below: moved along to y = bottom
+  line.Flush();
   const auto moves = Moves(dc);
-  ASSERT_EQ(moves.size(), 2u);
-  EXPECT_EQ(moves[1].x, 13);
-  EXPECT_EQ(moves[1].y, 110);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].x, 13);
+  EXPECT_EQ(moves[0].y, 110);
 }
 
 // A first column of several records (a peak at the very start of the data)
@@ -72,9 +73,10 @@ TEST(ConnectedLine, ColumnsOfSeveralRecordsAreVerticalStrokes) {
   line.Point(20, 40);
   line.Stroke(21, 50, 30, 70, 30);  // next column: straight into the stroke
   line.Stroke(25, 60, 20, 60, 20);  // a gap: first to the column's first record
+  line.Flush();
   const std::vector<Segment> expected = {
       {20, 40, 21, 70}, {21, 70, 21, 30}, {21, 30, 25, 60}, {25, 60, 25, 60}, {25, 60, 25, 20}};
-  EXPECT_EQ(recorded::Segments(dc), expected);
+  EXPECT_EQ(recorded::Strokes(dc), expected);
   EXPECT_EQ(line.LastY(), 20);
   EXPECT_EQ(skyline.Above(20, 21), 29);
   EXPECT_EQ(skyline.Above(25, 25), 19);

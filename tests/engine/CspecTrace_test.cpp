@@ -160,10 +160,12 @@ TEST(Cspec, ShadedStyleColoursEachBandOfItsRecords) {
   dc.Create();
   s.Draw(&dc);
   const auto solid = recorded::Of(dc, gdi::RecordOp::FillSolidRect);
-  ASSERT_EQ(solid.size(), 5u) << "bands 0 to 3 up to the last record, then the rest";
-  EXPECT_EQ(solid[0]->args[0], PALETTERGB(255, 255, 255)) << "an empty band: stop 0";
-  EXPECT_EQ(solid[2]->args[0], PALETTERGB(0, 0, 0)) << "100 of 0..100";
-  EXPECT_EQ(solid[3]->args[0], PALETTERGB(128, 128, 128)) << "0.5 in grey";
-  EXPECT_EQ(solid[4]->rect.right, 15);
-  EXPECT_EQ(solid[4]->args[0], 0u) << "shade colour 0 after the records";
+  ASSERT_EQ(solid.size(), 4u) << "bands 0 to 3 up to the last record (the empty 0 and 1 as one), then the rest";
+  EXPECT_EQ(solid[0]->args[0], PALETTERGB(255, 255, 255)) << "empty bands: stop 0";
+  EXPECT_EQ(solid[0]->rect.left, 0);
+  EXPECT_EQ(solid[0]->rect.right, solid[1]->rect.left) << "two bands in one rectangle";
+  EXPECT_EQ(solid[1]->args[0], PALETTERGB(0, 0, 0)) << "100 of 0..100";
+  EXPECT_EQ(solid[2]->args[0], PALETTERGB(128, 128, 128)) << "0.5 in grey";
+  EXPECT_EQ(solid[3]->rect.right, 15);
+  EXPECT_EQ(solid[3]->args[0], 0u) << "shade colour 0 after the records";
 }

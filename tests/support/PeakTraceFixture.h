@@ -9,6 +9,7 @@
 
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/rawfile/PeakRecords.h"
+#include "support/RecordedCalls.h"
 
 // One record per (position, intensity), flags as given.
 inline std::vector<_vx_data_peak> PeakRecords(std::initializer_list<std::pair<double, double>> points,
@@ -30,10 +31,15 @@ inline std::ostream& operator<<(std::ostream& out, const PenStroke& s) {
              << std::dec;
 }
 
+// Every stroke of the pen: LineTos and the segments of polyline figures.
 inline std::vector<PenStroke> PenStrokes(const CMetaFileDC& dc) {
   std::vector<PenStroke> out;
-  for (const gdi::Record& r : dc.Records())
+  for (const gdi::Record& r : dc.Records()) {
+    const COLORREF colour = r.state.pen.lopnColor;
     if (r.op == gdi::RecordOp::LineTo)
-      out.push_back({r.state.position.x, r.state.position.y, r.points[0].x, r.points[0].y, r.state.pen.lopnColor});
+      out.push_back({r.state.position.x, r.state.position.y, r.points[0].x, r.points[0].y, colour});
+    for (const auto& [p, n] : recorded::FiguresOf(r))
+      for (size_t i = 1; i < n; ++i) out.push_back({p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, colour});
+  }
   return out;
 }

@@ -1,5 +1,7 @@
 #include "support/RecordedCalls.h"
 
+#include <utility>
+
 #include "platform/afx/CString.h"
 
 namespace recorded {
@@ -19,6 +21,37 @@ std::vector<Segment> Segments(const CMetaFileDC& dc) {
   std::vector<Segment> out;
   for (const gdi::Record* r : Of(dc, gdi::RecordOp::LineTo))
     out.push_back({r->state.position.x, r->state.position.y, r->points[0].x, r->points[0].y});
+  return out;
+}
+
+std::vector<std::pair<const POINT*, size_t>> FiguresOf(const gdi::Record& r) {
+  std::vector<std::pair<const POINT*, size_t>> out;
+  if (r.op == gdi::RecordOp::Polyline) out.emplace_back(r.points.data(), r.points.size());
+  if (r.op != gdi::RecordOp::PolyPolyline) return out;
+  size_t at = 0;
+  for (auto n : r.counts) {
+    out.emplace_back(r.points.data() + at, static_cast<size_t>(n));
+    at += static_cast<size_t>(n);
+  }
+  return out;
+}
+
+std::vector<Segment> Strokes(const CMetaFileDC& dc) {
+  std::vector<Segment> out;
+  for (const gdi::Record& r : dc.Records()) {
+    if (r.op == gdi::RecordOp::LineTo)
+      out.push_back({r.state.position.x, r.state.position.y, r.points[0].x, r.points[0].y});
+    for (const auto& [p, n] : FiguresOf(r))
+      for (size_t i = 1; i < n; ++i) out.push_back({p[i - 1].x, p[i - 1].y, p[i].x, p[i].y});
+  }
+  return out;
+}
+
+std::vector<POINT> FigureStarts(const CMetaFileDC& dc) {
+  std::vector<POINT> out;
+  for (const gdi::Record& r : dc.Records())
+    for (const auto& [p, n] : FiguresOf(r))
+      if (n > 0) out.push_back(p[0]);
   return out;
 }
 

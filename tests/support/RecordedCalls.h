@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CMetaFileDC.h"
@@ -21,6 +22,15 @@ std::ostream& operator<<(std::ostream& out, const Segment& s);
 
 // Every LineTo of the recording as a segment, in call order.
 std::vector<Segment> Segments(const CMetaFileDC& dc);
+
+// The figures of a Polyline or PolyPolyline record as (first point, point
+// count); none for any other record.
+std::vector<std::pair<const POINT*, size_t>> FiguresOf(const gdi::Record& r);
+// Every stroke of the pen, in call order: the LineTos and the segments of
+// each figure of a Polyline or PolyPolyline.
+std::vector<Segment> Strokes(const CMetaFileDC& dc);
+// The first point of each figure of those calls.
+std::vector<POINT> FigureStarts(const CMetaFileDC& dc);
 
 // The texts of every TextOut with their positions.
 struct Text {

@@ -57,6 +57,13 @@ public:
   // Pixel coordinates name pixel centres.  An open polyline leaves out its
   // last point; a closed one draws every point once.
   virtual void Polyline(const Paint& paint, const POINT* points, size_t count, bool closed) = 0;
+  // Open polylines of counts[0], counts[1], ... points one after another in
+  // points, each drawn as Polyline draws it (figures of fewer than two
+  // points draw nothing); a back end may draw them as one figure set.
+  virtual void PolyPolyline(const Paint& paint, const POINT* points, const DWORD* counts, size_t figures) {
+    for (size_t i = 0, at = 0; i < figures; at += counts[i], ++i)
+      if (counts[i] >= 2) Polyline(paint, points + at, counts[i], false);
+  }
   // Outlines every figure with the pen (coordinates as for Polyline).
   virtual void StrokePath(const Paint& paint, const Path& path) = 0;
   // Fills the figures: pixels whose centres lie inside, with the colour and,

@@ -180,6 +180,19 @@ void CairoBackend::Polyline(const Paint& paint, const POINT* points, size_t coun
   End();
 }
 
+void CairoBackend::PolyPolyline(const Paint& paint, const POINT* points, const DWORD* counts, size_t figures) {
+  if (paint.penStyle == PS_NULL || !Begin(paint)) return;
+  cairo_new_path(m_cr);
+  for (size_t i = 0, at = 0; i < figures; at += counts[i], ++i) {
+    if (counts[i] < 2) continue;
+    const POINT* p = points + at;
+    cairo_move_to(m_cr, p[0].x + 0.5, p[0].y + 0.5);
+    for (size_t k = 1; k < counts[i]; ++k) cairo_line_to(m_cr, p[k].x + 0.5, p[k].y + 0.5);
+  }
+  Stroke(paint);
+  End();
+}
+
 void CairoBackend::StrokePath(const Paint& paint, const Path& path) {
   if (paint.penStyle == PS_NULL || !Begin(paint)) return;
   SetCairoPath(m_cr, path, 0.5);

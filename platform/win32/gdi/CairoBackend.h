@@ -32,6 +32,8 @@ public:
   void SetDefaultOutput(std::string path) { m_defaultOutput = std::move(path); }
 
   void Polyline(const Paint& paint, const POINT* points, size_t count, bool closed) override;
+  // One path of every figure, stroked once.
+  void PolyPolyline(const Paint& paint, const POINT* points, const DWORD* counts, size_t figures) override;
   void StrokePath(const Paint& paint, const Path& path) override;
   void FillPath(const Paint& paint, const Path& path, COLORREF color, bool useRop) override;
   void FillRect(const Paint& paint, const RECT& rect, COLORREF color) override;

@@ -104,6 +104,12 @@ public:
   POINT GetCurrentPosition() const { return m_state.position; }
   bool LineTo(POINT p);
   bool Polyline(const POINT* points, int count);
+  // Whether an open polyline drawn now shows the same when each run of its
+  // points in one device pixel column is cut to the points ColumnRuns keeps:
+  // with a one-pixel solid pen and a raster operation that gives a pixel the
+  // same value however often it is drawn (a recording may be played onto
+  // pixels), and on a vector page with any solid pen; never into a path.
+  bool CutsPolylineToColumnRuns() const;
   bool PolyPolyline(const POINT* points, const DWORD* counts, int figures);
   bool Polygon(const POINT* points, int count);
   bool PolyPolygon(const POINT* points, const INT* counts, int figures);

@@ -4,6 +4,7 @@
 
 #include "platform/win32/gdi/Device.h"
 #include "platform/win32/gdi/GdiObject.h"
+#include "platform/win32/gdi/Rop.h"
 #include "platform/win32/gdi/Shapes.h"
 
 namespace gdi {
@@ -92,6 +93,16 @@ bool Device::Polyline(const POINT* points, int count) {
   return true;
 }
 
+bool Device::CutsPolylineToColumnRuns() const {
+  // A line that goes into a path may be filled.
+  if (InPath()) return false;
+  const Paint p = ResolvePaint();
+  if (p.penStyle == PS_NULL) return true;
+  if (p.penStyle != PS_SOLID) return false;
+  const bool vector = m_backend && !m_backend->Pixels();
+  return vector || (p.penWidth == 1 && IsIdempotentRop2(p.rop2));
+}
+
 bool Device::PolyPolyline(const POINT* points, const DWORD* counts, int figures) {
   if (!points || !counts || figures < 1) return false;
   const int total = Total(counts, figures);
@@ -100,15 +111,13 @@ bool Device::PolyPolyline(const POINT* points, const DWORD* counts, int figures)
     r->counts.assign(counts, counts + figures);
   }
   const POINT* d = ToDevice(points, total);
-  const Paint paint = ResolvePaint();
-  for (int i = 0, at = 0; i < figures; at += static_cast<int>(counts[i]), ++i) {
-    const int n = static_cast<int>(counts[i]);
-    if (InPath()) {
-      AddToPath(FigureOf(d + at, n, false));
-    } else if (m_backend && paint.penStyle != PS_NULL && n >= 2) {
-      m_backend->Polyline(paint, d + at, static_cast<size_t>(n), false);
-    }
+  if (InPath()) {
+    for (int i = 0, at = 0; i < figures; at += static_cast<int>(counts[i]), ++i)
+      AddToPath(FigureOf(d + at, static_cast<int>(counts[i]), false));
+    return true;
   }
+  const Paint paint = ResolvePaint();
+  if (m_backend && paint.penStyle != PS_NULL) m_backend->PolyPolyline(paint, d, counts, static_cast<size_t>(figures));
   return true;
 }
 

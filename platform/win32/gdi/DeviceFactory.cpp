@@ -106,6 +106,11 @@ bool SavePng(HDC hdc, const std::string& path) {
   return pixels && WritePng(*pixels, path);
 }
 
+bool CutsPolylineToColumnRuns(HDC hdc) {
+  const Device* d = Device::FromHandle(hdc);
+  return d && d->CutsPolylineToColumnRuns();
+}
+
 bool SaveSvg(HMETAFILE metafile, int width, int height, const std::string& path) {
   const Metafile* m = Metafile::FromHandle(metafile);
   if (!m || width <= 0 || height <= 0) return false;

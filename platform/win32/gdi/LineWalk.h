@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/win32/gdi/ColumnRuns.h"
 #include "platform/win32/wintypes.h"
 
 namespace gdi {
@@ -48,54 +49,25 @@ void WalkSegments(const POINT* pts, size_t count, bool closed, Plot&& plot) {
   for (size_t s = 0; s < segments; ++s) WalkSegment(pts[s], pts[s + 1 < count ? s + 1 : 0], plot);
 }
 
-// An open polyline with each run of consecutive points in one pixel column
-// cut down to a few of its points, in their order: its entry point, its
-// points of smallest and largest row, the last point whose row differs from
-// the exit point's, and its exit point.  Inside a column the segments are
-// vertical, so the run covers the rows from its smallest to its largest, save
-// the exit point's row when that is an extreme the run never leaves before
-// its end; the cut-down run covers the same rows (the extremes taken at their
-// first occurrence, so that leaving one shows), and the segments between
-// columns are unchanged.  plot therefore sees the same pixels as with
-// WalkSegments, though fewer times and in another order: only for plots that
-// give the same result however often and in whatever order a pixel is seen.
+// An open polyline walked through the points ColumnRuns keeps of it.
+// Inside a column the segments are vertical, so a run covers the rows from
+// its smallest to its largest, save the exit point's row when that is an
+// extreme the run never leaves before its end; the kept points cover the
+// same rows (the extremes taken at their first occurrence, so that leaving
+// one shows), and the segments between columns are unchanged.  plot
+// therefore sees the same pixels as with WalkSegments, though fewer times
+// and in another order: only for plots that give the same result however
+// often and in whatever order a pixel is seen.
 template <class Plot>
 void WalkColumnRuns(const POINT* pts, size_t count, Plot&& plot) {
   if (count < 2) return;
   POINT at = pts[0];
-  auto to = [&](size_t index) {
-    const POINT p = pts[index];
-    if (p.x == at.x && p.y == at.y) return;
+  auto runs = MakeColumnRuns<NoValue>([&](POINT p, NoValue) {
     WalkSegment(at, p, plot);
     at = p;
-  };
-  for (size_t first = 0; first < count;) {
-    const LONG x = pts[first].x;
-    size_t low = first, high = first, last = first, settled = first;
-    LONG lowY = pts[first].y, highY = lowY, previousY = lowY;
-    for (; last + 1 < count; ++last) {
-      const POINT p = pts[last + 1];
-      if (p.x != x) break;
-      settled = p.y != previousY ? last + 1 : settled;
-      previousY = p.y;
-      if (p.y < lowY) {
-        lowY = p.y;
-        low = last + 1;
-      } else if (p.y > highY) {
-        highY = p.y;
-        high = last + 1;
-      }
-    }
-    // The points between entry and exit, in their order.
-    size_t inner[3] = {low, high, settled > first ? settled - 1 : first};
-    if (inner[0] > inner[1]) std::swap(inner[0], inner[1]);
-    if (inner[1] > inner[2]) std::swap(inner[1], inner[2]);
-    if (inner[0] > inner[1]) std::swap(inner[0], inner[1]);
-    to(first);
-    for (size_t index : inner) to(index);
-    to(last);
-    first = last + 1;
-  }
+  });
+  runs.Add(pts, nullptr, count);
+  runs.Finish();
 }
 
 }  // namespace gdi

@@ -118,3 +118,25 @@ TEST(CairoBackend, RecordingExportsAsSvg) {
   EXPECT_NE(svg.find("glyph"), std::string::npos);
   std::filesystem::remove(path);
 }
+
+TEST(CairoBackend, TheFiguresOfAPolyPolylineAreOnePath) {
+  CMetaFileDC mf;
+  ASSERT_TRUE(mf.Create());
+  CPen pen(PS_SOLID, 0, RGB(0, 0, 255));
+  mf.SelectObject(&pen);
+  const POINT sticks[] = {{10, 90}, {10, 20}, {30, 90}, {30, 40}, {50, 90}, {50, 70}, {70, 90}};
+  const DWORD counts[] = {2, 2, 2, 1};
+  mf.PolyPolyline(sticks, counts, 4);
+  HMETAFILE h = mf.Close();
+  const auto path = Temp("kstrl_sticks_test.svg");
+  ASSERT_TRUE(gdi::SaveSvg(h, 100, 100, path.string()));
+  DeleteMetaFile(h);
+  const std::string svg = Slurp(path);
+  const std::regex stroke("<path[^>]*stroke:rgb\\(0%,0%,100%\\)[^>]*d=\"([^\"]*)\"");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, stroke));
+  const std::string d = m[1];
+  EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 3) << "three sticks, the figure of one point left out: " << d;
+  EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), stroke), std::sregex_iterator()), 1);
+  std::filesystem::remove(path);
+}

@@ -9,6 +9,7 @@
 
 #include "platform/afx/CMetaFileDC.h"
 #include "platform/afx/CRasterDC.h"
+#include "platform/win32/gdi/ColumnRuns.h"
 
 namespace {
 
@@ -181,6 +182,68 @@ TEST(LineWalk, ColumnRunsSeeThePixelsOfEverySegmentOfShortLines) {
   }
 }
 
+// The points ColumnRuns keeps of a line given `block` points at a time.
+Points Kept(const Points& p, size_t block = 1) {
+  Points kept;
+  auto runs = gdi::MakeColumnRuns<gdi::NoValue>([&kept](POINT q, gdi::NoValue) { kept.push_back(q); });
+  for (size_t i = 0; i < p.size(); i += block) runs.Add(p.data() + i, nullptr, std::min(block, p.size() - i));
+  runs.Finish();
+  return kept;
+}
+
+std::vector<std::pair<int, int>> Pairs(const Points& p) {
+  std::vector<std::pair<int, int>> pairs;
+  for (const POINT& q : p) pairs.emplace_back(q.x, q.y);
+  return pairs;
+}
+
+int ColumnsOf(const Points& p) {
+  int columns = 0;
+  for (size_t i = 0; i < p.size(); ++i) columns += i == 0 || p[i].x != p[i - 1].x;
+  return columns;
+}
+
+TEST(LineWalk, KeptPointsOfColumnRunsCoverThePixelsOfTheWholeLine) {
+  // A device handed the kept points in place of the line draws the same.
+  for (const Case& c : Cases()) {
+    const Points kept = Kept(c.points);
+    const auto every = Seen([&](auto plot) { gdi::WalkSegments(c.points.data(), c.points.size(), false, plot); });
+    const auto fromKept = Seen([&](auto plot) { gdi::WalkSegments(kept.data(), kept.size(), false, plot); });
+    EXPECT_EQ(fromKept, every) << c.name;
+    EXPECT_LE(kept.size(), 5u * ColumnsOf(c.points)) << c.name;
+    EXPECT_EQ(kept.front().x, c.points.front().x) << c.name;
+    EXPECT_EQ(kept.back().y, c.points.back().y) << c.name;
+    for (size_t block : {2, 7, 1024}) EXPECT_EQ(Pairs(Kept(c.points, block)), Pairs(kept)) << c.name << ", blocks of " << block;
+    CPen pen(PS_SOLID, 0, RGB(200, 30, 90));
+    const Case reduced{c.name, c.width, c.height, kept, c.clip};
+    EXPECT_EQ(Differences(AsPolyline(reduced, pen, R2_COPYPEN), AsPolyline(c, pen, R2_COPYPEN)), 0) << c.name;
+  }
+}
+
+TEST(LineWalk, KeptPointsOfShortLinesCoverThePixelsOfTheWholeLine) {
+  std::mt19937 random(12);
+  for (int k = 0; k < 3000; ++k) {
+    const int n = 2 + static_cast<int>(random() % 9);
+    const int columns = 1 + static_cast<int>(random() % 3);
+    const Points p = RandomWalk(static_cast<unsigned>(k), n, 0, columns, 0, 3, 2);
+    const Points kept = Kept(p);
+    const auto every = Seen([&](auto plot) { gdi::WalkSegments(p.data(), p.size(), false, plot); });
+    const auto fromKept = Seen([&](auto plot) { gdi::WalkSegments(kept.data(), kept.size(), false, plot); });
+    ASSERT_EQ(fromKept, every) << "line " << k;
+  }
+}
+
+TEST(LineWalk, ColumnRunsKeepTheValuesOfTheKeptPoints) {
+  // Each key carries its index: the values passed on are those of the kept
+  // keys, in order, and a point equal to the one before is dropped.
+  const Points p{{0, 5}, {0, 5}, {0, 2}, {0, 8}, {0, 4}, {0, 6}, {1, 3}, {1, 3}};
+  std::vector<int> indices;
+  auto runs = gdi::MakeColumnRuns<int>([&](POINT, int i) { indices.push_back(i); });
+  for (size_t i = 0; i < p.size(); ++i) runs.Add(p[i], static_cast<int>(i));
+  runs.Finish();
+  EXPECT_EQ(indices, (std::vector<int>{0, 2, 3, 4, 5, 6}));
+}
+
 TEST(LineWalk, ColumnRunsWalkFewerPixelsOnADenseTrace) {
   const Points p = RandomWalk(9, 20000, 0, 50, 0, 99, 20);
   size_t every = 0, runs = 0;
@@ -236,4 +299,42 @@ TEST(LineWalk, XorPolylineKeepsItsOverlapsInAColumn) {
   std::string column;
   for (int y = 0; y < 8; ++y) column += dc.PixelAt(1, y) == 0 ? '#' : '.';
   EXPECT_EQ(column, "..###...");
+}
+
+TEST(LineWalk, DevicesSayWhenALineMayBeCutToItsColumnRuns) {
+  // Cut where the device shows the same: one-pixel solid pens with an
+  // operation that may repeat (recordings may be played onto pixels), and
+  // any solid pen on a vector page; never a line that goes into a path.
+  struct Row {
+    const char* name;
+    int style, width, rop;
+    bool raster, printer;  // what answers "cut"
+  };
+  const Row rows[] = {
+      {"thin solid", PS_SOLID, 0, R2_COPYPEN, true, true},
+      {"one pixel, masking", PS_SOLID, 1, R2_MASKPEN, true, true},
+      {"thin solid, xor", PS_SOLID, 0, R2_XORPEN, false, true},
+      {"dashed", PS_DASH, 0, R2_COPYPEN, false, false},
+      {"wide", PS_SOLID, 3, R2_COPYPEN, false, true},
+      {"null pen", PS_NULL, 0, R2_COPYPEN, true, true},
+  };
+  for (const Row& r : rows) {
+    CPen pen(r.style, r.width, RGB(0, 0, 0));
+    CRasterDC raster(10, 10);
+    CMetaFileDC recording;
+    ASSERT_TRUE(recording.Create());
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC(L"WINSPOOL", L"PDF", nullptr, nullptr));
+    for (CDC* dc : {static_cast<CDC*>(&raster), static_cast<CDC*>(&recording), &printer}) {
+      dc->SelectObject(&pen);
+      dc->SetROP2(r.rop);
+    }
+    EXPECT_EQ(gdi::CutsPolylineToColumnRuns(raster.GetSafeHdc()), r.raster) << r.name;
+    EXPECT_EQ(gdi::CutsPolylineToColumnRuns(recording.GetSafeHdc()), r.raster) << r.name << ", recording";
+    EXPECT_EQ(gdi::CutsPolylineToColumnRuns(printer.GetSafeHdc()), r.printer) << r.name << ", printer";
+    raster.BeginPath();
+    EXPECT_FALSE(gdi::CutsPolylineToColumnRuns(raster.GetSafeHdc())) << r.name << ", in a path";
+    raster.AbortPath();
+  }
+  EXPECT_FALSE(gdi::CutsPolylineToColumnRuns(nullptr));
 }
