@@ -122,7 +122,11 @@ public:
     m_Settings.lowFollowsData = low;
     m_Settings.highFollowsData = high;
   }
+  // The count is kept within 1 .. kMaxSplits.
   void SetSplits(int on, int count);
+  // More strips than the tallest printed page has room for: each would be
+  // lower than its own axis labels.
+  static constexpr int kMaxSplits = 256;
   // Vertical zoom on the normalisation window; 0 (with a beep) at the limits.
   int ExpandVertical(double factor);
   int ContractVertical(double factor);
