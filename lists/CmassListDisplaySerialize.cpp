@@ -1,6 +1,7 @@
 // CmassListDisplay::Serialize: the display as the layout archive holds it
 // (schema 5, versionable; schemas 0 to 4 load with fixed defaults).  No raw
 // file is stored: the host attaches its files after loading.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -112,7 +113,7 @@ void CmassListDisplay::Serialize(CArchive& ar) {
   LoadRegion(ar, s.region2First, s.region2Last, m_nRegionFirst[1], m_nRegionLast[1]);
   m_bSmoothing = s.smoothingOn;
   m_SmoothingType = static_cast<SmoothingTypes>(s.smoothingType);
-  m_nSmoothingPoints = s.smoothingPoints;
+  m_nSmoothingPoints = std::min(s.smoothingPoints, kMaxSmoothingPoints);
   m_bRefine = s.refineOn;
   m_nRefineNoise = s.refineNoise;
   m_dRefineWindow = s.refineWindow;

@@ -389,6 +389,44 @@ TEST_F(MassListDisplay, HostileStoredScanNumbersAreRefusedOrClippedAndDrawnAtOnc
   }
 }
 
+TEST_F(MassListDisplay, HostileStoredCountsAreClampedAndDrawnAtOnce) {
+  // Counts whose work grows with them: a smoothing window (with smoothing
+  // on) and the decimals of every listed mass. Loaded, they are kept within
+  // what a list can use, and the display draws at once.
+  struct Case {
+    int points, decimals;
+    int loadedPoints, loadedDecimals;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const Case cases[] = {{kMax, kMax, 999, 15}, {1000, 100000, 999, 15}, {999, 15, 999, 15}, {7, 3, 7, 3},
+                        {-1, -5, -1, 0}};
+  file = rawfixture::OpenRun(dir, L"Run.raw", RunScans(3));
+  ASSERT_NE(file, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    ProbeDisplay stored;
+    stored.SetSmoothingUsage(1, SMOOTHING_GAUSSIAN);
+    stored.SetNumSmoothingPoints(c.points);
+    stored.SetStyle(0, 20, CmassListReport::OrderByX, c.decimals, 0);
+    const Bytes bytes = StoreToBytes([&](CArchive& ar) { stored.Serialize(ar); });
+    ProbeDisplay loaded;
+    ASSERT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) {
+                ar.SetObjectSchema(5);
+                loaded.Serialize(ar);
+              }),
+              0u);
+    EXPECT_EQ(loaded.GetSmoothingPoints(), c.loadedPoints);
+    EXPECT_EQ(loaded.GetRepDecimals(), c.loadedDecimals);
+    CDataObj object(file.get(), MS_DEVICE);
+    loaded.SetTheDataObj(object);
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create());
+    loaded.SetRect(RECT{0, 0, 400, 300});
+    EXPECT_NO_THROW(loaded.Draw(&dc));
+    EXPECT_EQ(loaded.DataValid(), 1);
+  }
+}
+
 TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {
   EXPECT_EQ(display.SetMassRange(0.0, 1.0), 0) << "no file";
   double low = 0.0, high = 0.0;
