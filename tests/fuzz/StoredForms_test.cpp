@@ -61,10 +61,12 @@ TEST_F(StoredForms, EveryStoredClassGivesTheSameBytesThroughLoadStoreLoadStore) 
 }
 
 TEST_F(StoredForms, EverySavedLayoutGivesTheSameBytesThroughLoadStoreLoadStore) {
-  // Read as the grid it holds, from an archive named as a layout file.
+  // Each layout written by the host (NAME.lay), read as the grid it holds
+  // from an archive named as a layout file.
   const BYTE gridInLayoutFile = 1 | 0x40 | 0x80;
   int layouts = 0;
   for (const auto& entry : fs::directory_iterator(kArchiveInputs / "corpus" / "layout")) {
+    if (entry.path().extension() != ".lay") continue;  // inputs the fuzzer kept: they need not load
     SCOPED_TRACE(entry.path().filename().string());
     std::vector<BYTE> bytes = Contents(entry.path());
     bytes.insert(bytes.begin(), gridInLayoutFile);
