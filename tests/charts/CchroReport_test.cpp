@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -269,6 +270,7 @@ TEST(CchroReport, LabelSpaceAboveTheTraces) {
       {"flags only", 0, 2, 0, 0, 0, 2, 1.4},
       {"time and scan", 1, 2, 1, 0, 0, 0, 2.15},
       {"time, scan and base peak, one flag", 1, 2, 1, 1, 0, 1, 3.85},
+      {"switches stored as INT_MAX count as on", INT_MAX, 2, INT_MAX, INT_MAX, 0, 1, 3.85},
       {"rotated time", 1, 2, 0, 0, 1, 0, (2 + 0.5 + 2 + 0.5) * 0.6},
       {"rotated time without decimals", 1, 0, 0, 0, 1, 0, (2 + 0.5) * 0.6},
       {"rotated base peak", 1, 2, 0, 1, 1, 0, (2 + 4 + 0.5) * 0.6},
