@@ -51,6 +51,9 @@ public:
     ManualPeak = 1,     // "MA: " and "MH: " (list 1, integrated by hand)
   };
   static constexpr int kPlots = 8;
+  // The farthest peak labels move sideways, in characters (the label page's
+  // largest offset); a stored larger one loads as this.
+  static constexpr double kMaxLabelOffset = 9.0;
 
   // The stored settings: 144 bytes, little-endian, padded with zeros to 256
   // in the archive.

@@ -98,7 +98,7 @@ double CchroReport::EstimatedLabelSpace(double flagLines) const {
       if (s.retentionTimeDecimals) x += s.retentionTimeDecimals + 0.5;
     }
     if (s.labelBasePeak) {
-      const double b = m_nMassPrecision + 4 + 0.5;
+      const double b = m_nMassPrecision + 4.5;
       return std::max(x, b) * kCharAspect + flagLines;
     }
     if (s.labelRetentionTime) return std::max(x, 0.0) * kCharAspect + flagLines;
@@ -106,7 +106,8 @@ double CchroReport::EstimatedLabelSpace(double flagLines) const {
     return flagLines;
   }
   if (s.labelRetentionTime || s.labelScanNumber || s.labelBasePeak)
-    return flagLines + (s.labelRetentionTime + s.labelScanNumber + s.labelBasePeak) + kLineGap;
+    // One line for each switch that is on, whatever non-zero value it holds.
+    return flagLines + (s.labelRetentionTime != 0) + (s.labelScanNumber != 0) + (s.labelBasePeak != 0) + kLineGap;
   return flagLines;
 }
 

@@ -44,5 +44,6 @@ void CchroReport::Serialize(CArchive& ar) {
   BYTE block[kStoredBlock];
   ar.Read(block, kStoredBlock);
   std::memcpy(&m_ChroSettings, block, sizeof m_ChroSettings);
+  m_ChroSettings.offsetSize = LabelOffsetWithin(m_ChroSettings.offsetSize, kMaxLabelOffset);
   m_bComponentNamesAllowed = true;
 }

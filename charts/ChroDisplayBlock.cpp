@@ -1,5 +1,6 @@
 #include "charts/ChroDisplayBlock.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -65,6 +66,10 @@ void ChroDisplayBlock::Load(CArchive& ar, UINT schema) {
     BYTE block[kStoredSize];
     ar.Read(block, kStoredSize);
     std::memcpy(static_cast<void*>(this), block, kCopiedSize);
+    // Counts beyond what the processing offers only cost time (or overflow
+    // the fit's coefficient count): they load as the largest offered.
+    m_nSmoothingPoints = std::min(m_nSmoothingPoints, kMaxSmoothingPoints);
+    m_nPolynomialOrder = std::min(m_nPolynomialOrder, kMaxPolynomialOrder);
     if (schema <= 3) {
       m_bUserDefinedTolerance = 0;
       m_dMassTolerance = 500.0;

@@ -18,6 +18,7 @@ class CArchive;
 struct ChroDisplayBlock {
   static constexpr UINT kStoredSize = 280;  // bytes in the archive
   static constexpr UINT kCopiedSize = 176;  // bytes taken by copies and loads; the tail is reserved
+  static constexpr int kMaxPolynomialOrder = 99;  // the highest baseline order the processing page offers
 
   int32_t m_bFixScale = 0;
   int32_t m_bSmoothingEnabled = 0;
@@ -25,7 +26,7 @@ struct ChroDisplayBlock {
   int32_t m_nSmoothingPoints = 7;
   _options m_Options;                   // handed to every detection, purity check and integration
   int32_t m_bBaselineSubtraction = 0;   // subtract a fitted polynomial baseline
-  int32_t m_nPolynomialOrder = 2;
+  int32_t m_nPolynomialOrder = 2;      // at most kMaxPolynomialOrder once loaded
   int32_t m_nBelowCurve = 10;           // percent of the points that lie below the fitted curve
   int32_t m_nReserved132 = 0;
   double m_dBaselineTolerance = 0.01;

@@ -1,12 +1,15 @@
 // CmapDisplay::Serialize: the map report, the display's 64-byte settings, the
 // filter text, the expansion factor, the four range-from-file flags and the
 // band width, then the data object.  No raw-file reference is stored.
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "charts/CmapDisplay.h"
 #include "charts/StoredSchema.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/StoredValues.h"
 
 // The settings are copied to and from the archive as they lie in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -14,6 +17,10 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr UINT kSchema = 5;
+// The band widths the accuracy page offers; a stored one outside them loads
+// as the nearest (one that is not a number as 1).
+constexpr double kNarrowestBand = 0.001;
+constexpr double kWidestBand = 50.0;
 
 }  // namespace
 
@@ -27,6 +34,10 @@ void CmapDisplay::ResetSettingsOfOldSchemas() {
 
 void CmapDisplay::LoadSettings(CArchive& ar, UINT schema) {
   ar.Read(&m_DisplaySettings, sizeof m_DisplaySettings);
+  // The map numbers its bands from the mass range: ends that are not finite
+  // numbers mean the record is damaged.
+  if (!std::isfinite(m_DisplaySettings.massLow) || !std::isfinite(m_DisplaySettings.massHigh))
+    AfxThrowDamagedRecord(ar);
   ar >> m_sFilterText;
   Clear();
   if (schema < 2) ResetSettingsOfOldSchemas();
@@ -40,7 +51,8 @@ void CmapDisplay::LoadSettings(CArchive& ar, UINT schema) {
   }
   double bandWidth = 1.0;
   if (schema >= 5) ar >> bandWidth;
-  if (ExtData_t* block = GetExtData()) block->m_dBinStep = bandWidth > 0.0 ? bandWidth : 1.0;
+  if (ExtData_t* block = GetExtData())
+    block->m_dBinStep = std::isnan(bandWidth) ? 1.0 : std::clamp(bandWidth, kNarrowestBand, kWidestBand);
   StrToFilter(m_sFilterText, &m_Filter);
 }
 

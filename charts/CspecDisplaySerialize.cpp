@@ -1,6 +1,8 @@
 // CspecDisplay::Serialize: the report part, then the processing settings
 // (schema 4, versionable; older schemas leave later fields unchanged).  A
 // derived class without a stored form of its own is refused.
+#include <algorithm>
+
 #include "charts/CspecDisplay.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
@@ -54,6 +56,7 @@ void CspecDisplay::SerializeSpecDisplayPart(CArchive& ar) {
   Load(ar, value);
   m_SmoothingType = static_cast<SmoothingTypes>(value);
   Load(ar, m_nSmoothingPoints);
+  m_nSmoothingPoints = std::min(m_nSmoothingPoints, kMaxSmoothingPoints);  // a wider window only costs time
   Load(ar, m_bRefine);
   Load(ar, m_nRefineNoise);
   ar >> m_dRefineWindow;

@@ -43,6 +43,9 @@ public:
   };
 
   static constexpr int kTraceColors = 8;     // per-trace colours exist for traces 0..7
+  // The farthest peak labels move sideways, in characters (the label page's
+  // largest offset); a stored larger one loads as this.
+  static constexpr double kMaxLabelOffset = 15.0;
   static constexpr int kShadeFromTraces = 20;  // automatic style shades from this many traces
   static constexpr int kLabelChoices = 100;  // peak-label records kept for the label page
 

@@ -62,6 +62,7 @@ void CspecReport::Serialize(CArchive& ar) {
   SpecSettings block;
   ar.Read(&block, sizeof block);
   m_Spec = WithoutReserved(block);
+  m_Spec.offsetSize = LabelOffsetWithin(m_Spec.offsetSize, kMaxLabelOffset);
   if (schema < 2) {
     m_Spec.centroidReference = SpecSettings().centroidReference;
     m_Spec.centroidException = SpecSettings().centroidException;

@@ -1,5 +1,7 @@
 #include "data/CSpecData.h"
 
+#include <cstdint>
+
 #include "data/QmatArray.h"
 #include "platform/rawfile/CRawScan.h"
 #include "platform/rawfile/CTR_FilterStruct.h"
@@ -158,9 +160,10 @@ void CSpecData::ReapplyRangesToFile() {
 }
 
 void CSpecData::ClipBkgRangeToFile(BkgRange& range, int which) {
-  const int width = range.last - range.first;
+  // Widths in 64 bits: a range may run from any scan number to any other.
+  const int64_t width = int64_t{range.last} - range.first;
   ClipScanRangeToFiles(range.first, range.last);
-  if (range.last - range.first == width) return;
+  if (int64_t{range.last} - range.first == width) return;
   if (which == 1)
     EnableBkgRange1(0);
   else

@@ -1,6 +1,7 @@
 // The scan, time and background ranges of a spectrum trace and its pans.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/CSpecData.h"
 #include "platform/rawfile/CVirtualData.h"
@@ -188,9 +189,9 @@ int CSpecData::PanAbove() {
 int CSpecData::PanAboveByScans(const CVirtualData& stream, int runLast) {
   const int next = stream.GetNextScanIndex(m_nFirstScan, &m_Filter);
   if (next == -1 || stream.GetNextScanIndex(m_nLastScan, &m_Filter) == -1) return 0;
-  const int width = m_nLastScan - m_nFirstScan;
+  const int64_t width = int64_t{m_nLastScan} - m_nFirstScan;  // from 0 to kLastScanOfFile, say
   m_nFirstScan = next;
-  m_nLastScan = std::min(next + width, runLast);
+  m_nLastScan = static_cast<int>(std::min<int64_t>(next + width, runLast));
   return 1;
 }
 
@@ -223,9 +224,9 @@ int CSpecData::PanBelow() {
 int CSpecData::PanBelowByScans(const CVirtualData& stream, int runLast) {
   const int previous = stream.GetPrevScanIndex(m_nFirstScan, &m_Filter);
   if (previous == -1 || stream.GetPrevScanIndex(m_nLastScan, &m_Filter) == -1) return 0;
-  const int width = m_nLastScan - m_nFirstScan;
+  const int64_t width = int64_t{m_nLastScan} - m_nFirstScan;  // from 0 to kLastScanOfFile, say
   m_nFirstScan = previous;
-  m_nLastScan = std::min(previous + width, runLast);
+  m_nLastScan = static_cast<int>(std::min<int64_t>(previous + width, runLast));
   return 1;
 }
 

@@ -1,6 +1,10 @@
 // The stored form of a spectrum trace's settings (layout archives).
+#include <climits>
+#include <utility>
+
 #include "data/CSpecData.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/StoredValues.h"
 
 IMPLEMENT_SERIAL(CSpecData, CRawDataFile, VERSIONABLE_SCHEMA | 4)
 
@@ -19,6 +23,9 @@ LONG ReadLong(CArchive& ar) {
   ar >> value;
   return value;
 }
+
+// A stored scan number: from "none" (-1) up; kLastScanOfFile is the largest.
+LONG ReadScan(CArchive& ar) { return CheckStoredRange(ar, ReadLong(ar), LONG{-1}, LONG{INT_MAX}); }
 
 double ReadDouble(CArchive& ar) {
   double value = 0.0;
@@ -53,15 +60,16 @@ void CSpecData::Serialize(CArchive& ar) {
 
   // Read into locals first, so that a damaged archive changes no setting.
   const LONG enabled = ReadLong(ar);
-  const LONG firstScan = ReadLong(ar);
-  const LONG lastScan = ReadLong(ar);
+  const LONG firstScan = ReadScan(ar);
+  const LONG lastScan = ReadScan(ar);
   const LONG fromFileStart = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
   const LONG fromFileEnd = schema >= kSchemaWithFileEnds ? ReadLong(ar) : 0;
   BkgRange bkg1 = m_Bkg1, bkg2 = m_Bkg2;
   for (BkgRange* range : {&bkg1, &bkg2}) {
     range->on = ReadLong(ar);
-    range->first = ReadLong(ar);
-    range->last = ReadLong(ar);
+    range->first = ReadScan(ar);
+    range->last = ReadScan(ar);
+    if (range->first > range->last) std::swap(range->first, range->last);  // stored backwards
   }
   CString filterText;
   ar >> filterText;

@@ -5,12 +5,17 @@
 //             as 0x00 or 0xFF)
 //   then, with an object in the current slot: its class record (not in
 //   schema 0) and its own settings.
+// Loading checks the points as the raw-file reader checks a scan's: a mass
+// range, position or intensity that is not finite, or a position below the
+// one before it, means the record is damaged.
 #include "data/CspecProcessed.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
+#include "platform/afx/StoredValues.h"
 
 namespace {
 
@@ -41,12 +46,17 @@ StoredSegment LoadSegment(CArchive& ar) {
   int32_t count = 0;
   StoredSegment segment;
   ar >> count >> segment.low >> segment.high;
+  if (!std::isfinite(segment.low) || !std::isfinite(segment.high)) AfxThrowDamagedRecord(ar);
   // A count the archive cannot hold (negative ones included) is damage.
   ar.CheckAvailable(static_cast<ULONGLONG>(static_cast<uint32_t>(count)) * kStoredPointBytes);
   segment.points.resize(static_cast<size_t>(count));
+  double previous = -INFINITY;
   for (_vx_data_peak& p : segment.points) {
     p = _vx_data_peak{};
     ar >> p.intensity >> p.position >> p.basePeak >> p.scanNumber;
+    if (!std::isfinite(p.intensity) || !std::isfinite(p.position) || p.position < previous)
+      AfxThrowDamagedRecord(ar);
+    previous = p.position;
     for (BYTE bit : kStoredFlagBits) {
       BYTE set = 0;
       ar >> set;

@@ -8,6 +8,11 @@ enum SmoothingTypes : int {
   SMOOTHING_GAUSSIAN = 1,  // Gaussian-weighted moving average
 };
 
+// The widest smoothing window a display loads: a wider one smooths any trace
+// flat, and its work only grows with it. (Fewer than 3 points smooth
+// nothing.)
+inline constexpr int kMaxSmoothingPoints = 999;
+
 // The raw-file library's smoother for a smoothing type; none for any other
 // value.
 inline SmootherType SmootherTypeOf(SmoothingTypes type) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/CaxisSteps.h"
+#include "engine/PixelTrunc.h"
 #include "platform/win32/gdiconst.h"
 
 Caxis::Caxis(int x1, int y1, int x2, int y2, double min, double max, int decimals, int fractional,
@@ -89,8 +90,8 @@ void Caxis::GetTickMarks(double* first, double* step) const {
 CPoint Caxis::DataToPoint(double v) const {
   // A zero range puts every value at the start.
   if (m_dRange == 0.0) return CPoint(m_nStartX, m_nStartY);
-  return CPoint(m_nStartX + static_cast<int>((v - m_dMin) * m_nExtentX / m_dRange),
-                m_nStartY + static_cast<int>((v - m_dMin) * m_nExtentY / m_dRange));
+  return CPoint(m_nStartX + TruncToPixel((v - m_dMin) * m_nExtentX / m_dRange),
+                m_nStartY + TruncToPixel((v - m_dMin) * m_nExtentY / m_dRange));
 }
 
 int Caxis::GetTickDirection() {

@@ -7,6 +7,7 @@
 #include "engine/Caxis.h"
 #include "engine/CaxisSteps.h"
 #include "engine/CfontAttributes.h"
+#include "engine/PixelTrunc.h"
 #include "platform/afx/CDC.h"
 
 namespace {
@@ -27,7 +28,7 @@ int Caxis::FindStep(const Metrics& m) const {
     if (step == 0.0) return -1;
     const double n = m_dRange / step;
     const int pitch = std::max(
-        1, static_cast<int>((CaxisSteps::Decimals(i) + m_dLabelGap) * m_pFont->GetSize().cx) + m.labelWidth);
+        1, TruncToPixel((CaxisSteps::Decimals(i) + m_dLabelGap) * m_pFont->GetSize().cx) + m.labelWidth);
     if (n <= m_nExtentX / pitch || n <= std::abs(m_nExtentY) / m.rowPitch) return i;
   }
 }
@@ -64,7 +65,7 @@ void Caxis::Draw(CDC* dc) {
   Metrics m;
   m.charHeight = extent.cy;
   m.labelWidth = extent.cx;
-  m.rowPitch = std::max(1, static_cast<int>((m_dRowGap + 1) * m.charHeight));
+  m.rowPitch = std::max(1, TruncToPixel((m_dRowGap + 1) * m.charHeight));
   const int majorLength = (3 * m.charHeight) / 5;
   const int minorLength = (2 * m.charHeight) / 5;
 
@@ -75,7 +76,7 @@ void Caxis::Draw(CDC* dc) {
   }
   m_dMajorStep = CaxisSteps::Step(index);
   m.labelPitch = std::max(
-      1, static_cast<int>((CaxisSteps::Decimals(index) + m_dLabelGap) * m_pFont->GetSize().cx) + m.labelWidth);
+      1, TruncToPixel((CaxisSteps::Decimals(index) + m_dLabelGap) * m_pFont->GetSize().cx) + m.labelWidth);
   const bool fitsAcross = m_dRange / m_dMajorStep <= m_nExtentX / m.labelPitch;
   double clearance = 0.0;
   if (fitsAcross && m_nExtentX != 0)
@@ -111,7 +112,7 @@ void Caxis::DrawMinorTicks(CDC* dc, int stepIndex, int length, int minSpacing) {
     if (next < 0) return;
     next = std::max(next, lowest);
     if (next >= upper) return;
-    const int pixels = static_cast<int>(axisLength * CaxisSteps::Step(next) / m_dRange);
+    const int pixels = TruncToPixel(axisLength * CaxisSteps::Step(next) / m_dRange);
     if (pixels < minSpacing) return;
     DrawTickMarks(dc, CaxisSteps::Step(next), CaxisSteps::Step(upper), length, false, nullptr, 0, 0.0);
     length /= 2;
@@ -188,8 +189,8 @@ void Caxis::WriteAxisName(CDC* dc, int charHeight, int charWidth, int direction)
   }
 
   const double d = m_dNameDistance * std::cos(angle) * charWidth + std::sin(angle) * 1.75 * charHeight;
-  const int offsetX = static_cast<int>(std::cos(angle) * d);
-  const int offsetY = static_cast<int>(std::sin(angle) * d);
+  const int offsetX = TruncToPixel(std::cos(angle) * d);
+  const int offsetY = TruncToPixel(std::sin(angle) * d);
   const RECT& rect = *GetRectPtr();
   if (direction == ALONG_Y) {
     const int width = rect.right - rect.left;

@@ -214,7 +214,7 @@ void CgraphReport::SetRTRange(double low, double high) {
 
 void CgraphReport::SetSplits(int on, int count) {
   m_Settings.splitOn = on;
-  m_Settings.splitCount = count;
+  m_Settings.splitCount = std::clamp(count, 1, kMaxSplits);
 }
 
 int CgraphReport::ExpandVertical(double factor) {

@@ -122,7 +122,11 @@ public:
     m_Settings.lowFollowsData = low;
     m_Settings.highFollowsData = high;
   }
+  // The count is kept within 1 .. kMaxSplits.
   void SetSplits(int on, int count);
+  // More strips than the tallest printed page has room for: each would be
+  // lower than its own axis labels.
+  static constexpr int kMaxSplits = 256;
   // Vertical zoom on the normalisation window; 0 (with a beep) at the limits.
   int ExpandVertical(double factor);
   int ContractVertical(double factor);
@@ -161,6 +165,12 @@ public:
 protected:
   // The name to draw under a name mode: null for none.
   const wchar_t* GetAxisName(CDC* dc, Named named, CString& name) const;
+  // A stored label offset (characters) as a derived page loads it: from 0
+  // (also for one that is not a number) to `largest`. Labels are tried at
+  // every pixel step of their offset, so a larger one only costs time.
+  static double LabelOffsetWithin(double offset, double largest) {
+    return offset > 0.0 ? (offset < largest ? offset : largest) : 0.0;
+  }
 
   CtextLabel m_Annotations;
   CtextLabel m_PeakLabels;

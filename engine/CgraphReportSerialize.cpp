@@ -1,10 +1,14 @@
 // CgraphReport::Serialize: the page as the layout archive holds it (schema
 // 3, versionable; schemas 0 to 2 load).
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "engine/CgraphReport.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
+#include "platform/afx/StoredValues.h"
 
 namespace {
 
@@ -12,6 +16,17 @@ constexpr UINT kSettingsBlock = 256;  // stored size of the 152-byte settings
 constexpr UINT kSchema = 3;
 
 bool Schema(UINT schema, UINT atLeast) { return schema != static_cast<UINT>(-1) && schema >= atLeast; }
+
+// The stored settings as the page can draw them: every offset, range, window
+// and gap a finite number, a split count of at most kMaxSplits (one below 1
+// draws one strip and is read as 1).
+CgraphReport::Settings CheckedSettings(const CArchive& ar, CgraphReport::Settings s) {
+  for (double value : {s.xOffset, s.yOffset, s.rangeLow, s.rangeHigh, s.normalLow, s.normalHigh, s.firstGap,
+                       s.secondGap, s.realTimeLow, s.realTimeHigh})
+    if (!std::isfinite(value)) AfxThrowDamagedRecord(ar);
+  s.splitCount = std::max(1, CheckStoredRange(ar, s.splitCount, INT_MIN, CgraphReport::kMaxSplits));
+  return s;
+}
 
 }  // namespace
 
@@ -76,7 +91,9 @@ void CgraphReport::Serialize(CArchive& ar) {
   CdrawnRect::Serialize(ar);
   BYTE block[kSettingsBlock];
   ar.Read(block, kSettingsBlock);
-  std::memcpy(&m_Settings, block, sizeof m_Settings);
+  Settings stored;
+  std::memcpy(&stored, block, sizeof stored);
+  m_Settings = CheckedSettings(ar, stored);
   LoadNames(ar, schema);
   // Each class record gives its object the schema it was stored at.
   if (records) ar.ReadClass(RUNTIME_CLASS(Camplify));

@@ -1,5 +1,7 @@
 #include "engine/CgraphSplit.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Cgraph.h"
@@ -43,7 +45,11 @@ CgraphSplit::CgraphSplit(Cgraph* graph, int splits, int stackUp, int normalizeSa
 
 void CgraphSplit::Draw(CDC* dc) {
   if (m_pGraph == nullptr) return;
-  if (m_nSplits == 1) {
+  // Each strip at least one pixel row high: the draw's work follows the
+  // rectangle, whatever count was asked for.
+  const int64_t rows = int64_t{m_rect.bottom} - m_rect.top;
+  const int strips = static_cast<int>(std::clamp<int64_t>(rows, 1, m_nSplits));
+  if (strips == 1) {
     m_pGraph->SetRect(m_rect);
     m_pGraph->Draw(dc);
     return;
@@ -69,13 +75,14 @@ void CgraphSplit::Draw(CDC* dc) {
     each([&](Ctrace& trace, size_t t) { base[t] = trace.GetBase(); });
   }
 
-  const int h = (m_rect.bottom - m_rect.top) / m_nSplits;
-  const double dx = (x1 - x0) / m_nSplits;
+  const int64_t h = rows / strips;
+  const double dx = (x1 - x0) / strips;
   const wchar_t* xName = m_pGraph->XAxisNamePointer();
   const wchar_t* yName = m_pGraph->YAxisNamePointer(0);
-  for (int k = 0; k < m_nSplits; ++k) {
-    const int bottom = m_bStackUp ? m_rect.bottom - k * h : m_rect.bottom - (m_nSplits - 1 - k) * h;
-    m_pGraph->SetRect(RECT{m_rect.left, bottom - h, m_rect.right, bottom});
+  for (int k = 0; k < strips; ++k) {
+    // Every strip lies within the rectangle: strips x h <= rows.
+    const int64_t bottom = m_rect.bottom - (m_bStackUp ? k : strips - 1 - k) * h;
+    m_pGraph->SetRect(RECT{m_rect.left, static_cast<LONG>(bottom - h), m_rect.right, static_cast<LONG>(bottom)});
     m_pGraph->SetXRange(x0 + k * dx, x0 + (k + 1) * dx, 0.0, 0.0);
     if (!m_bNormalizeSame) {
       each([&](Ctrace& trace, size_t t) {
@@ -85,7 +92,7 @@ void CgraphSplit::Draw(CDC* dc) {
     }
     // The y-axis title only beside the middle strip.
     m_pGraph->SetXAxisName(xName);
-    m_pGraph->SetYAxisName(0, k == m_nSplits / 2 || yName == nullptr ? yName : L"");
+    m_pGraph->SetYAxisName(0, k == strips / 2 || yName == nullptr ? yName : L"");
     m_pGraph->Draw(dc);
     if (!m_bNormalizeSame) {
       each([&](Ctrace& trace, size_t t) {

@@ -25,6 +25,7 @@ public:
   void SetStackUp(int on) { m_bStackUp = on; }
 
   using CdrawnRect::Draw;
+  // At most one strip per pixel row of the rectangle, whatever the count.
   // The graph keeps the last strip's rectangle afterwards.
   void Draw(CDC* dc) override;
 

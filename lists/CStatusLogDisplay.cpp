@@ -1,10 +1,12 @@
 #include "lists/CStatusLogDisplay.h"
 
+#include <climits>
 #include <cmath>
 
 #include "dialogs/CScanStatusLogRangeDlg.h"
 #include "lists/TextReportStore.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/StoredValues.h"
 #include "platform/rawfile/CRawfile.h"
 #include "platform/rawfile/RecordReaders.h"
 
@@ -225,6 +227,7 @@ void CStatusLogDisplay::Serialize(CArchive& ar) {
   // Records before schema 2 kept no device: the mass spectrometer.
   const bool hasDevice = textstore::SchemaAtLeast(schema, 2);
   m_nDeviceType = hasDevice ? block.deviceType : MS_DEVICE;
-  m_nDeviceIndex = hasDevice ? block.deviceIndex : 0;
+  // A 0-based index whose controller number (one more) is an int.
+  m_nDeviceIndex = hasDevice ? CheckStoredRange(ar, block.deviceIndex, 0, INT_MAX - 1) : 0;
   MarkRebuild();
 }

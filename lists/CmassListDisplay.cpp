@@ -1,6 +1,7 @@
 #include "lists/CmassListDisplay.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/composition/CIsotopeList.h"
 #include "platform/rawfile/CRawScan.h"
@@ -104,10 +105,12 @@ void CmassListDisplay::ClipToNewFile() {
   CRawfile* file = m_DataObj.Rawfile();
   Header();
   ClipScanRangeToFiles(file, m_nReqFirstScan, m_nReqLastScan);
+  // Widths in 64 bits: a region may run from any scan number to any other.
+  const auto width = [this](int r) { return int64_t{m_nRegionLast[r]} - m_nRegionFirst[r]; };
   for (int r = 0; r < 2; ++r) {
-    const int width = m_nRegionLast[r] - m_nRegionFirst[r];
+    const int64_t before = width(r);
     ClipScanRangeToFiles(file, m_nRegionFirst[r], m_nRegionLast[r]);
-    if (m_nRegionLast[r] - m_nRegionFirst[r] != width) m_bRegionOn[r] = 0;
+    if (width(r) != before) m_bRegionOn[r] = 0;
   }
   SetLabelStrings(m_DataObj.DetectorType());
 }

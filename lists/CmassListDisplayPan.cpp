@@ -1,6 +1,7 @@
 // CmassListDisplay::PanAbove and PanBelow: the scan range steps to the next
 // (previous) passing scan while holding as many passing scans as before.
 #include <algorithm>
+#include <cstdint>
 
 #include "lists/CmassListDisplay.h"
 #include "platform/rawfile/CRawfile.h"
@@ -25,9 +26,9 @@ int CmassListDisplay::PanScans(int step) {
     const int first = neighbour(m_nReqFirstScan);
     const int last = neighbour(m_nReqLastScan);
     if (first < 0 || last < 0) return 0;
-    const int width = m_nReqLastScan - m_nReqFirstScan;
+    const int64_t width = int64_t{m_nReqLastScan} - m_nReqFirstScan;
     m_nReqFirstScan = first;
-    m_nReqLastScan = std::min(first + width, header.lastScan);
+    m_nReqLastScan = static_cast<int>(std::min<int64_t>(first + width, header.lastScan));
     m_bDataValid = 0;
     return 1;
   }

@@ -1,10 +1,14 @@
 // CmassListDisplay::Serialize: the display as the layout archive holds it
 // (schema 5, versionable; schemas 0 to 4 load with fixed defaults).  No raw
 // file is stored: the host attaches its files after loading.
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <utility>
 
 #include "lists/CmassListDisplay.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/StoredValues.h"
 
 struct CmassListDisplay::StoredSettings {
   int firstScan;
@@ -37,6 +41,20 @@ constexpr UINT kSchema = 5;
 
 // Bytes of the block a stored schema holds.
 UINT BlockSize(UINT schema) { return schema <= 1 ? 64 : schema == 2 ? 80 : 160; }
+
+// What a search for a scan answers when there is none; the lowest scan
+// number a range may hold.
+constexpr int kNoScan = -1;
+
+// A stored scan number, or none.
+int LoadScan(const CArchive& ar, int stored) { return CheckStoredRange(ar, stored, kNoScan, INT_MAX); }
+
+// A background region, put in order when it was stored backwards.
+void LoadRegion(const CArchive& ar, int storedFirst, int storedLast, int& first, int& last) {
+  first = LoadScan(ar, storedFirst);
+  last = LoadScan(ar, storedLast);
+  if (first > last) std::swap(first, last);
+}
 
 }  // namespace
 
@@ -85,17 +103,17 @@ void CmassListDisplay::Serialize(CArchive& ar) {
 
   StoredSettings s{};
   ar.Read(&s, BlockSize(schema));
-  m_nReqFirstScan = s.firstScan;
-  m_nReqLastScan = s.lastScan;
+  // The requested range is kept as stored: attaching a run clips it, as it
+  // clips any range set.
+  m_nReqFirstScan = LoadScan(ar, s.firstScan);
+  m_nReqLastScan = LoadScan(ar, s.lastScan);
   m_bRegionOn[0] = s.region1On;
   m_bRegionOn[1] = s.region2On;
-  m_nRegionFirst[0] = s.region1First;
-  m_nRegionLast[0] = s.region1Last;
-  m_nRegionFirst[1] = s.region2First;
-  m_nRegionLast[1] = s.region2Last;
+  LoadRegion(ar, s.region1First, s.region1Last, m_nRegionFirst[0], m_nRegionLast[0]);
+  LoadRegion(ar, s.region2First, s.region2Last, m_nRegionFirst[1], m_nRegionLast[1]);
   m_bSmoothing = s.smoothingOn;
   m_SmoothingType = static_cast<SmoothingTypes>(s.smoothingType);
-  m_nSmoothingPoints = s.smoothingPoints;
+  m_nSmoothingPoints = std::min(s.smoothingPoints, kMaxSmoothingPoints);
   m_bRefine = s.refineOn;
   m_nRefineNoise = s.refineNoise;
   m_dRefineWindow = s.refineWindow;

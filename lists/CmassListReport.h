@@ -39,6 +39,8 @@ public:
 
   // Number of table columns at most.
   static constexpr int kMaxColumns = 12;
+  // The most decimals of the x column a stored report keeps.
+  static constexpr int kMaxDecimals = 15;
 
   CmassListReport();
   // Copies every setting and hand-over value except the scan (none), the

@@ -1,6 +1,7 @@
 // CmassListReport::Serialize: the report as the layout archive holds it
 // (schema 6, versionable; schemas 0 to 5 load with fixed defaults for what
 // they lack).
+#include <algorithm>
 #include <cstring>
 
 #include "lists/CmassListReport.h"
@@ -63,6 +64,9 @@ void CmassListReport::SerializeSettings(CArchive& ar, UINT schema) {
   BYTE block[kSettingsBlock];
   ar.Read(block, kSettingsBlock);
   std::memcpy(&m_Settings, block, sizeof m_Settings);
+  // Each row formats its masses with these decimals: more than a double
+  // holds would only make ever longer texts.
+  m_Settings.decimals = std::clamp(m_Settings.decimals, 0, kMaxDecimals);
   if (schema <= 2) {
     m_Settings.decimals = 1;
     m_Settings.showFlags = 0;

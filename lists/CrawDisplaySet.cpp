@@ -7,7 +7,8 @@
 IMPLEMENT_SERIAL(CrawDisplaySet, CgridClient, VERSIONABLE_SCHEMA | 1)
 
 CrawDisplaySet::CrawDisplaySet(Report kind) {
-  SetReport(kind);
+  // A kind outside the thirteen gives a chromatogram, as creation by name.
+  SetReport(IsKind(kind) ? kind : Chromatogram);
   SetCursorInput(nullptr);
 }
 

@@ -51,6 +51,7 @@ public:
     ProcessedSpectrum = 12,  // CspecProcDisplay, graph
   };
   static constexpr int kKinds = 13;
+  static constexpr bool IsKind(Report kind) { return kind >= 0 && kind < kKinds; }
 
   // The record the host fills for the current cell and the grid hands to
   // every linked cell, unchanged.
@@ -77,6 +78,7 @@ public:
   // Creation by class name (loading an archive): a chromatogram set.
   CrawDisplaySet() : CrawDisplaySet(Chromatogram) {}
   // Thirteen displays at their defaults, `kind` current, no cursor input.
+  // A kind outside 0 .. 12 gives a chromatogram.
   explicit CrawDisplaySet(Report kind);
   // Copies of the thirteen displays (the processed display with its data),
   // the detectors, the link flag, the rectangle, the window and the cursor
@@ -92,7 +94,8 @@ public:
   ClistReport* TextReport() const { return m_pTextReport; }
   CgraphReport* GraphReport() const { return m_pGraphReport; }
   // Makes a kind current, carrying ranges, data and settings over from the
-  // kind current before.  A kind outside 0 .. 12 leaves no display current.
+  // kind current before.  A kind outside 0 .. 12 is refused and changes
+  // nothing, so that what the set stores always loads.
   void SetReport(Report kind);
   // The raw spectrum's or the chromatogram's highlight; other kinds 0.
   int EnableHighlight(int on);

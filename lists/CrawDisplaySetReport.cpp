@@ -102,6 +102,9 @@ void WriteCentroidingAndColumns(Display& d, const Carried& c) {
 }  // namespace
 
 void CrawDisplaySet::SetReport(Report kind) {
+  // A kind outside the thirteen is refused: the set keeps the one it has,
+  // so that what it stores always loads.
+  if (!IsKind(kind)) return;
   const Report old = m_Report;
   const bool hadDisplay = m_pCurrentDisplay != nullptr;
   Carried carried;

@@ -1,13 +1,20 @@
 #include "platform/rawfile/CRawScan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rawfile/CVirtualMS.h"
 #include "platform/rawfile/ScanKinds.h"
 
 namespace {
 
-bool ByPosition(const _vx_data_peak& a, const _vx_data_peak& b) { return a.position < b.position; }
+// Ascending positions, with every NaN after all numbers and equal to every
+// other NaN: a strict weak order for any input, so that sorting cannot go
+// astray on a position that is not a number.
+bool ByPosition(const _vx_data_peak& a, const _vx_data_peak& b) {
+  if (std::isnan(a.position)) return false;
+  return std::isnan(b.position) || a.position < b.position;
+}
 
 }  // namespace
 

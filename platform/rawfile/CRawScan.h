@@ -46,7 +46,8 @@ public:
   // Number of peaks over all segments.
   int GetTotalPeaks() const;
   // Replaces the peaks of a segment (created when missing) with a copy of
-  // `count` peaks, sorted by position.
+  // `count` peaks, sorted by position (stable; positions that are not a
+  // number go last).
   void SetReadings(const _vx_data_peak* peaks, int count, int segment = 0);
   void SetNumSegments(int segments);
   // Mass range of a segment; 0, 0 for a segment the scan does not have.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,7 @@ TEST(CchroReport, LabelSpaceAboveTheTraces) {
       {"flags only", 0, 2, 0, 0, 0, 2, 1.4},
       {"time and scan", 1, 2, 1, 0, 0, 0, 2.15},
       {"time, scan and base peak, one flag", 1, 2, 1, 1, 0, 1, 3.85},
+      {"switches stored as INT_MAX count as on", INT_MAX, 2, INT_MAX, INT_MAX, 0, 1, 3.85},
       {"rotated time", 1, 2, 0, 0, 1, 0, (2 + 0.5 + 2 + 0.5) * 0.6},
       {"rotated time without decimals", 1, 0, 0, 0, 1, 0, (2 + 0.5) * 0.6},
       {"rotated base peak", 1, 2, 0, 1, 1, 0, (2 + 4 + 0.5) * 0.6},
@@ -634,6 +637,21 @@ TEST(CchroReport, EverySettingIsStoredInAndLoadedFromItsOwnPlace) {
   Load(loaded, table, 2);
   const auto* read = reinterpret_cast<const BYTE*>(&loaded.GetChroSettings());
   EXPECT_EQ(FieldDifferences(Bytes(read, read + sizeof(CchroReport::ChroSettings)), 0, kDistinctChroSettings), "");
+}
+
+TEST(CchroReport, AStoredLabelOffsetLoadsWithinWhatTheLabelPageOffers) {
+  // Labels are tried at every pixel step of the offset (block offset 104):
+  // one of 1e300 characters never finished drawing.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double cases[][2] = {{1e300, 9.0}, {9.5, 9.0}, {9.0, 9.0}, {3.5, 3.5}, {0.0, 0.0}, {-1.0, 0.0}, {nan, 0.0}};
+  for (const auto& c : cases) {
+    TestReport report;
+    Bytes bytes = StoreToBytes([&](CArchive& ar) { report.Serialize(ar); });
+    std::memcpy(bytes.data() + bytes.size() - 256 + 104, &c[0], 8);
+    TestReport loaded;
+    Load(loaded, bytes, 2);
+    EXPECT_EQ(loaded.GetChroSettings().offsetSize, c[1]) << c[0];
+  }
 }
 
 TEST(CchroReport, ReservedWordsOfTheBlockAreStoredAsZero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/afx/CArchiveException.h"
 #include "support/ArchiveTesting.h"
@@ -115,6 +116,25 @@ TEST(ChroDisplayBlock, EveryFieldIsStoredInAndLoadedFromItsOwnPlace) {
   EXPECT_EQ(back.m_nSmoothingPoints, 13);
   EXPECT_EQ(back.GetOptionsInfo().m_dEndTime, 2.25);
   EXPECT_EQ(back.m_nToleranceUnit, 23);
+}
+
+TEST(ChroDisplayBlock, CountsBeyondWhatTheProcessingOffersLoadAsTheLargest) {
+  // The smoothing window (offset 12) and the baseline's polynomial order
+  // (offset 124): more only costs time, or overflows the fit's count of
+  // coefficients.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    size_t offset;
+    int32_t stored, loaded;
+  } cases[] = {{12, kMax, 999}, {12, 1000, 999}, {12, 999, 999}, {12, 5, 5},   {12, -1, -1},
+               {124, kMax, 99}, {124, 100, 99},  {124, 99, 99},   {124, 3, 3}, {124, -1, -1}};
+  for (const auto& c : cases) {
+    Bytes bytes = Stored(ChroDisplayBlock());
+    Put(bytes, c.offset, c.stored);
+    const ChroDisplayBlock loaded = Loaded(bytes, 4);
+    EXPECT_EQ(c.offset == 12 ? loaded.m_nSmoothingPoints : loaded.m_nPolynomialOrder, c.loaded)
+        << "offset " << c.offset << ", stored " << c.stored;
+  }
 }
 
 TEST(ChroDisplayBlock, StoreAndLoadKeepTheSettings) {

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <memory>
 
 #include "charts/CmapDisplay.h"
 #include "charts/CmapDisplayTesting.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CArchiveException.h"
 #include "support/ArchiveTesting.h"
 #include "support/StoredFields.h"
 
@@ -176,6 +179,42 @@ TEST_F(MapStore, OlderSchemasLoadWithFixedDefaults) {
     EXPECT_EQ(s.intensityRangeMode, 1);
     EXPECT_EQ(s.stackSize[0], 400);
     EXPECT_EQ(loaded.DetectorType(), PDA_DEVICE);
+  }
+}
+
+TEST_F(MapStore, AStoredMassRangeMustBeFiniteAndTheBandWidthLoadsWithinTheAccuracyPage) {
+  // The bands are numbered from the mass range (settings offsets 0 and 8):
+  // an end that is not a finite number is damage. The band width (stored
+  // after the range flags, before the data object) loads within 0.001 .. 50.
+  CmapDisplay display;
+  const Bytes sound = StoreToBytes([&](CArchive& ar) { display.Serialize(ar); });
+  const size_t settings = StoreToBytes([&](CArchive& ar) {
+                            ar.WriteClass(RUNTIME_CLASS(CchroMapReport));
+                            display.CchroMapReport::Serialize(ar);
+                          }).size();
+  const size_t band = sound.size() - 12 - 8;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const auto& [offset, value] : {std::pair{settings, nan}, std::pair{settings + 8, inf}, std::pair{settings, -inf}}) {
+    Bytes bytes = sound;
+    std::memcpy(bytes.data() + offset, &value, 8);
+    CmapDisplay loaded;
+    EXPECT_EQ(CauseOf<CArchiveException>([&] {
+                LoadFromBytes(bytes, [&](CArchive& ar) {
+                  ar.SetObjectSchema(5);
+                  loaded.Serialize(ar);
+                });
+              }),
+              CArchiveException::genericException)
+        << offset - settings << " " << value;
+  }
+  const double widths[][2] = {{1e300, 50.0}, {50.5, 50.0}, {4.0, 4.0}, {0.001, 0.001}, {1e-300, 0.001},
+                              {-3.0, 0.001}, {nan, 1.0}};
+  for (const auto& w : widths) {
+    Bytes bytes = sound;
+    std::memcpy(bytes.data() + band, &w[0], 8);
+    const CmapDisplay loaded = Loaded(bytes, 5);
+    EXPECT_EQ(loaded.GetExtData()->m_dBinStep, w[1]) << w[0];
   }
 }
 

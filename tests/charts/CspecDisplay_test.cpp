@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "charts/CspecDisplay.h"
 #include "platform/afx/CArchiveException.h"
 #include "support/ArchiveTesting.h"
@@ -142,6 +144,21 @@ TEST_F(SpecDisplay, ShowTopFormulae) {
   EXPECT_EQ(d.GetShowNBestFormulae(), 1);
   d.SetShowNBestFormulae(3);
   EXPECT_EQ(d.ShowTopElemCompFormulae(), 1);
+}
+
+TEST_F(SpecDisplay, AStoredSmoothingWindowLoadsAtMostAsWideAsAnyTraceCanUse) {
+  const int cases[][2] = {{std::numeric_limits<int>::max(), 999}, {1000, 999}, {999, 999}, {15, 15}, {-1, -1}};
+  for (const auto& c : cases) {
+    CspecDisplay d;
+    d.SetNumSmoothingPoints(c[0]);
+    const Bytes bytes = StoreToBytes([&](CArchive& ar) { d.Serialize(ar); });
+    CspecDisplay loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) {
+      ar.SetObjectSchema(4);
+      loaded.Serialize(ar);
+    });
+    EXPECT_EQ(loaded.GetSmoothingPoints(), c[1]) << c[0];
+  }
 }
 
 TEST_F(SpecDisplay, StoredFormLoadsBackAndOlderSchemasKeepLaterFields) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "SpecPage.h"
 #include "platform/afx/CArchiveException.h"
@@ -210,6 +211,22 @@ TEST_F(SpecReportStoredForm, EveryFieldGoesToItsOwnPlaceAndComesBackFromIt) {
   EXPECT_EQ(loaded.GetCentFilterRepeat(), 42);
   EXPECT_EQ(loaded.GetDialogMassDeviationStyle(), 43);
   EXPECT_EQ(loaded.IsElemCompLabellingEnabled(), 44);
+}
+
+TEST_F(SpecReportStoredForm, AStoredLabelOffsetLoadsWithinWhatTheLabelPageOffers) {
+  // Labels are tried at every pixel step of the offset: one of 1e300
+  // characters never finished drawing.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double cases[][2] = {{1e300, 15.0}, {16.0, 15.0}, {15.0, 15.0}, {3.75, 3.75}, {0.0, 0.0}, {-2.0, 0.0}, {nan, 0.0}};
+  const size_t block = PageBytes(true).size();
+  for (const auto& c : cases) {
+    SpecPage page;
+    Bytes bytes = StoreToBytes([&](CArchive& ar) { page.Serialize(ar); });
+    std::memcpy(bytes.data() + block + 56, &c[0], 8);
+    SpecPage loaded;
+    EXPECT_EQ(Load(loaded, bytes, 7), 0u);
+    EXPECT_EQ(loaded.GetSpecSettings().offsetSize, c[1]) << c[0];
+  }
 }
 
 TEST_F(SpecReportStoredForm, SchemaSevenLoadsBack) {

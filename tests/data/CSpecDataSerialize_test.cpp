@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <utility>
 
 #include "data/CSpecData.h"
 #include "platform/afx/CArchiveException.h"
@@ -148,6 +151,62 @@ TEST_F(SpecDataStored, ATimeRangeNotSetStoresTheTimesOfTheSpectrum) {
   const Bytes tail = Concat({F64(1.0), F64(1.0), F64(1.0), F64(1.0), F64(1.0), F64(1.0), I32(0), Str(L"")});
   ASSERT_GE(bytes.size(), tail.size());
   EXPECT_EQ(Bytes(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
+}
+
+TEST_F(SpecDataStored, HostileStoredScanNumbersAreRefusedOrClipped) {
+  // Schema 2 records (stored scans stand) of a trace over a run of ten
+  // scans: a scan number below "none" (-1) is damage; any other is loaded,
+  // a background range stored backwards put in order, and binding clips
+  // them (a background range whose width changed is switched off); a trace
+  // that is off keeps its range unclipped, and panning from it stays within
+  // the run.
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* name;
+    int enabled;
+    int first, last, bkg1First, bkg1Last, bkg2First, bkg2Last;
+    bool refused;
+    int region1On, region2On;  // once bound
+  };
+  const Case cases[] = {
+      {"a first scan of -2", 1, -2, 5, 8, 9, 2, 3, true, 0, 0},
+      {"a background scan of INT_MIN", 1, 3, 5, kMin, 9, 2, 3, true, 0, 0},
+      {"a background scan of INT_MIN + 1", 1, 3, 5, 8, 9, 2, kMin + 1, true, 0, 0},
+      {"a background from none to INT_MAX", 1, 3, 5, -1, kMax, 2, 3, false, 0, 1},
+      {"a background from INT_MAX back to none", 1, 3, 5, 8, 9, kMax, -1, false, 1, 0},
+      {"a background from 9 back to 8", 1, 3, 5, 8, 9, 9, 8, false, 1, 1},
+      {"scans from none to 5, trace off", 0, -1, 5, 8, 9, 2, 3, false, 1, 1},
+      {"scans from 0 to INT_MAX, trace off", 0, 0, kMax, 8, 9, 2, 3, false, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes record = Concat({Record("CSpecData", 2), kBaseWithRecords, I32(c.enabled), I32(c.first),
+                                 I32(c.last), I32(0), I32(0), I32(1), I32(c.bkg1First), I32(c.bkg1Last), I32(1),
+                                 I32(c.bkg2First), I32(c.bkg2Last), Str(L"+")});
+    CSpecData* loaded = nullptr;
+    const int cause = CauseOf<CArchiveException>([&] { LoadFromBytes(record, [&](CArchive& ar) { ar >> loaded; }); });
+    std::unique_ptr<CSpecData> owned(loaded);
+    if (c.refused) {
+      EXPECT_EQ(cause, CArchiveException::genericException);
+      continue;
+    }
+    ASSERT_EQ(cause, -1);
+    ASSERT_NE(loaded, nullptr);
+    CrawDisplay::SubtractSettings s;
+    Bind(Scans(10));
+    ASSERT_NE(loaded->SetTheDataObjToPlot(CDataObj(file.get(), MS_DEVICE)), nullptr);
+    loaded->GetSubtractSettings(&s);
+    EXPECT_EQ(s.useRegion1, c.region1On);
+    EXPECT_EQ(s.useRegion2, c.region2On);
+    EXPECT_NO_THROW(loaded->PanAbove());
+    EXPECT_NO_THROW(loaded->PanBelow());
+    const auto [first, last] = Range(*loaded);
+    EXPECT_LE(first, last);
+    if (c.enabled) {
+      EXPECT_LE(last, 10);
+    }
+  }
 }
 
 TEST_F(SpecDataStored, TruncatedRecordIsRefused) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 
 #include "data/CspecProcessed.h"
 #include "platform/afx/CArchiveException.h"
@@ -42,6 +44,24 @@ _vx_data_peak Point(double intensity, double position, float basePeak, int32_t s
   p.scanNumber = scanNumber;
   p.flags = flags;
   return p;
+}
+
+// The stored form of eight slots of which slot 0 holds `points` (as given,
+// unsorted) over low .. high and the others nothing.
+Bytes StoredSlot0(std::initializer_list<_vx_data_peak> points, double low = 50.0, double high = 2000.0) {
+  Bytes bytes;
+  Put<int32_t>(bytes, static_cast<int32_t>(points.size()));
+  Put(bytes, low);
+  Put(bytes, high);
+  for (const _vx_data_peak& p : points) {
+    Put(bytes, p.intensity);
+    Put(bytes, p.position);
+    Put(bytes, p.basePeak);
+    Put(bytes, p.scanNumber);
+    for (int i = 0; i < 3; ++i) bytes.push_back(0);
+  }
+  PutEmptySlots(bytes, 7);
+  return bytes;
 }
 
 // A store whose slots hold nothing but slot 0's single point.
@@ -168,6 +188,17 @@ TEST(CspecProcessedSerialize, DamagedFormsAreRefused) {
     source.Serialize(ar);
   });
   const Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  // Values the raw-file reader refuses in a scan.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Bytes nanPosition = StoredSlot0({Point(1.0, 100.0, 0, 1, 0), Point(2.0, nan, 0, 1, 0)});
+  const Bytes infinitePosition = StoredSlot0({Point(1.0, 100.0, 0, 1, 0), Point(2.0, inf, 0, 1, 0)});
+  const Bytes minusInfinitePosition = StoredSlot0({Point(1.0, -inf, 0, 1, 0)});
+  const Bytes unordered = StoredSlot0({Point(1.0, 200.0, 0, 1, 0), Point(2.0, 100.0, 0, 1, 0)});
+  const Bytes nanIntensity = StoredSlot0({Point(nan, 100.0, 0, 1, 0)});
+  const Bytes infiniteIntensity = StoredSlot0({Point(-inf, 100.0, 0, 1, 0)});
+  const Bytes infiniteRange = StoredSlot0({Point(1.0, 100.0, 0, 1, 0)}, 50.0, inf);
+  const Bytes nanRange = StoredSlot0({}, nan, 2000.0);
   Bytes hugeCount;
   Bytes negativeCount;
   Put<int32_t>(hugeCount, 0x7FFFFFFF);
@@ -189,6 +220,14 @@ TEST(CspecProcessedSerialize, DamagedFormsAreRefused) {
       {"count beyond the data", &hugeCount, false, false, CArchiveException::endOfFile},
       {"negative count", &negativeCount, false, false, CArchiveException::endOfFile},
       {"another host class", &good, true, true, CArchiveException::badClass},
+      {"a position that is not a number", &nanPosition, false, false, CArchiveException::genericException},
+      {"an infinite position", &infinitePosition, false, false, CArchiveException::genericException},
+      {"a position of minus infinity", &minusInfinitePosition, false, false, CArchiveException::genericException},
+      {"positions out of order", &unordered, false, false, CArchiveException::genericException},
+      {"an intensity that is not a number", &nanIntensity, false, false, CArchiveException::genericException},
+      {"an infinite intensity", &infiniteIntensity, false, false, CArchiveException::genericException},
+      {"an infinite mass range", &infiniteRange, false, false, CArchiveException::genericException},
+      {"a mass range that is not a number", &nanRange, false, false, CArchiveException::genericException},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,6 +53,11 @@ TEST(Caxis, DataToPointRunsFromStartToEnd) {
   EXPECT_EQ(axis.DataToPoint(60.0), CPoint(600, 150));
   EXPECT_EQ(axis.DataToPoint(35.0), CPoint(350, 275));
   EXPECT_EQ(axis.DataToPoint(10.3), CPoint(103, 399)) << "truncated toward zero";
+  // A range of almost nothing (a stored window of 1e-302): a value past it
+  // lies far along the axis, each coordinate saturated in its own direction.
+  const Caxis tiny(100, 400, 600, 150, 0.0, 1e-302);
+  EXPECT_EQ(tiny.DataToPoint(1.0), CPoint(100 + 1000000000, 400 - 1000000000));
+  EXPECT_EQ(tiny.DataToPoint(-1.0), CPoint(100 - 1000000000, 400 + 1000000000));
 }
 
 TEST_F(CaxisDraw, SetUpOnlyMeasuresWhatADrawDraws) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/CMarker.h"
@@ -138,6 +142,90 @@ TEST(CgraphReport, SplitPagesDrawOneStripPerSliceUnlessATraceHasSegments) {
     ASSERT_TRUE(dc.Create());
     page.Draw(&dc);
     EXPECT_EQ(trace.draws, c.draws) << c.segments;
+  }
+}
+
+TEST(CgraphReport, HostileStoredSettingsAreClampedOrRefusedAndDrawnAtOnce) {
+  // A stored page with splitting on, one value of its settings block (at
+  // offset 32 of the stored form) changed, loaded and drawn 20,000 pixels
+  // high (room for 256 strips).
+  // A split count below 1 draws one strip and loads as 1; one above what a
+  // page has room for, or an offset, range, window or gap that is not a
+  // finite number, is damage.
+  struct Case {
+    const char* name;
+    size_t offset;
+    int64_t value;  // an int, or the bits of a double at offsets 32 .. 56 and 88 .. 136
+    bool refused;
+    int count;  // once loaded
+    int strips;
+  };
+  const auto real = [](double v) { return std::bit_cast<int64_t>(v); };
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"split count 0", 68, 0, false, 1, 1},
+      {"split count INT_MIN", 68, INT_MIN, false, 1, 1},
+      {"split count 3", 68, 3, false, 3, 3},
+      {"split count 256", 68, 256, false, 256, 256},
+      {"split count 257", 68, 257, true, 0, 0},
+      {"split count 100,000", 68, 100000, true, 0, 0},
+      {"split count INT_MAX", 68, INT_MAX, true, 0, 0},
+      {"x offset NaN", 32, real(nan), true, 0, 0},
+      {"y offset infinite", 40, real(inf), true, 0, 0},
+      {"x range low NaN", 48, real(nan), true, 0, 0},
+      {"x range high minus infinity", 56, real(-inf), true, 0, 0},
+      {"normalisation low NaN", 88, real(nan), true, 0, 0},
+      {"normalisation high infinite", 96, real(inf), true, 0, 0},
+      {"first gap NaN", 104, real(nan), true, 0, 0},
+      {"second gap infinite", 112, real(inf), true, 0, 0},
+      {"real-time low NaN", 128, real(nan), true, 0, 0},
+      {"real-time high infinite", 136, real(inf), true, 0, 0},
+  };
+  TestPage page;
+  page.SetSplits(1, 2);
+  const Bytes sound = StoreToBytes([&](CArchive& ar) { page.Serialize(ar); });
+  constexpr size_t kBlock = 32;  // the CdrawnRect class record and the rectangle
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = sound;
+    const bool isDouble = c.offset < 64 || (c.offset >= 88 && c.offset != 120 && c.offset != 124);
+    if (isDouble) {
+      std::memcpy(bytes.data() + kBlock + c.offset, &c.value, 8);
+    } else {
+      const auto word = static_cast<int32_t>(c.value);
+      std::memcpy(bytes.data() + kBlock + c.offset, &word, 4);
+    }
+    TestPage loaded;
+    const int cause = CauseOf<CArchiveException>([&] {
+      LoadFromBytes(bytes, [&](CArchive& ar) {
+        ar.SetObjectSchema(3);
+        loaded.Serialize(ar);
+      });
+    });
+    if (c.refused) {
+      EXPECT_EQ(cause, CArchiveException::genericException);
+      continue;
+    }
+    ASSERT_EQ(cause, -1);
+    EXPECT_EQ(loaded.GetSettings().splitCount, c.count);
+    StubTrace trace;
+    Ctrace* one[] = {&trace};
+    loaded.Use(one, 1);
+    loaded.SetRect(RECT{0, 0, 600, 20000});
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create());
+    loaded.Draw(&dc);
+    EXPECT_EQ(trace.draws, c.strips);
+  }
+}
+
+TEST(CgraphReport, SplitCountsAreKeptWithinWhatAPageLoads) {
+  const int cases[][2] = {{-5, 1}, {0, 1}, {1, 1}, {4, 4}, {256, 256}, {257, 256}, {100000, 256}, {INT_MAX, 256}};
+  for (const auto& c : cases) {
+    TestPage page;
+    page.SetSplits(1, c[0]);
+    EXPECT_EQ(page.GetSettings().splitCount, c[1]) << c[0];
   }
 }
 

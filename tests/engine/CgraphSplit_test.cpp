@@ -88,6 +88,28 @@ TEST(CgraphSplit, FourStripsOnAHundredAndOnePixels) {
   EXPECT_EQ(trace.xHigh, 10.0);
 }
 
+TEST(CgraphSplit, NoMoreStripsThanPixelRows) {
+  // Asked for 100,000 strips on 50 rows: one strip per row, the last at the
+  // bottom; a rectangle of no height draws the graph once.
+  StubTrace trace;
+  Ctrace* one[] = {&trace};
+  ProbeGraph graph(one, 1);
+  graph.SetXRange(0.0, 10.0, 0.0, 0.0);
+  CgraphSplit split(&graph, 100000, 0, 1);
+  split.SetRect(RECT{0, 0, 300, 50});
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  split.Draw(&dc);
+  ASSERT_EQ(graph.strips.size(), 50u);
+  EXPECT_EQ(graph.strips.back().rect.top, 49);
+  EXPECT_EQ(graph.strips.back().rect.bottom, 50);
+  EXPECT_DOUBLE_EQ(graph.strips.back().x0, 9.8);
+  graph.strips.clear();
+  split.SetRect(RECT{0, 10, 300, 10});
+  split.Draw(&dc);
+  EXPECT_EQ(graph.strips.size(), 1u);
+}
+
 TEST(CgraphSplit, StackedUpTheFirstSliceIsAtTheBottom) {
   StubTrace trace;
   Ctrace* one[] = {&trace};

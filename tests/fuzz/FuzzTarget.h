@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/afx/CException.h"
+#include "platform/win32/RegistryStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -19,4 +20,14 @@ void RefusalsAllowed(F&& body) {
   } catch (CException* e) {
     e->Delete();
   }
+}
+
+// Keeps the registry in memory for the whole run: what the loaded objects
+// write there leaves no file behind.
+inline void KeepRegistryInMemory() {
+  static const bool done = [] {
+    win32::RegistryStore::Instance().DisablePersistence();
+    return true;
+  }();
+  (void)done;
 }

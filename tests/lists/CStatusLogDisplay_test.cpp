@@ -1,6 +1,9 @@
 #include "lists/CStatusLogDisplay.h"
 
+#include <limits>
+
 #include "TextDisplayTesting.h"
+#include "platform/afx/CArchiveException.h"
 
 using namespace texttest;
 
@@ -155,6 +158,26 @@ TEST_F(StatusLog, StoresEntriesAndDeviceAndReadsOldRecordsAsTheMassSpectrometer)
   EXPECT_EQ(loaded->GetFirstEntry(), 4);
   EXPECT_EQ(loaded->GetDeviceType(), MS_DEVICE);
   EXPECT_EQ(loaded->GetDeviceIndex(), 0);
+  delete loaded;
+}
+
+TEST_F(StatusLog, AStoredDeviceIndexOutsideWhatControllersAreNumberedIsRefused) {
+  // The index is 0-based, its controller number one more: INT_MAX would
+  // overflow it, a negative one names no controller.
+  for (const int index : {std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::min()}) {
+    const Bytes stored = Concat({BaseRecords("CStatusLogDisplay", 2, "CStatusLogReport"), Ints({2, 2, 8, index})});
+    CStatusLogDisplay* loaded = nullptr;
+    EXPECT_EQ(CauseOf<CArchiveException>([&] { LoadFromBytes(stored, [&](CArchive& ar) { ar >> loaded; }); }),
+              CArchiveException::genericException)
+        << index;
+    delete loaded;
+  }
+  const Bytes largest =
+      Concat({BaseRecords("CStatusLogDisplay", 2, "CStatusLogReport"), Ints({2, 2, 8, std::numeric_limits<int>::max() - 1})});
+  CStatusLogDisplay* loaded = nullptr;
+  EXPECT_EQ(LoadFromBytes(largest, [&](CArchive& ar) { ar >> loaded; }), 0u);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetDeviceIndex(), std::numeric_limits<int>::max() - 1);
   delete loaded;
 }
 

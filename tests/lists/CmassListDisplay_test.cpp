@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/analysis/CRefine.h"
@@ -24,6 +26,15 @@ namespace {
 constexpr COLORREF kBlack = PALETTERGB(0, 0, 0);
 constexpr COLORREF kBlue = PALETTERGB(0, 0, 150);
 constexpr COLORREF kRed = PALETTERGB(200, 0, 0);
+
+// Bytes of the report part a display stores before its settings block.
+size_t ReportPartSize(CmassListDisplay& display) {
+  return StoreToBytes([&](CArchive& ar) {
+           ar.WriteClass(RUNTIME_CLASS(CmassListReport));
+           display.CmassListReport::Serialize(ar);
+         })
+      .size();
+}
 
 class MassListDisplay : public RegistrySandbox {
 protected:
@@ -275,35 +286,145 @@ TEST_F(MassListDisplay, CompositionBlockShowsTheToleranceInTheDeltaUnit) {
   EXPECT_EQ(display.IsElemCompLabellingEnabled(), 0);
 }
 
-TEST_F(MassListDisplay, AnInvertedBackgroundRegionFromALayoutSubtractsNothing) {
+TEST_F(MassListDisplay, AnInvertedBackgroundRegionFromALayoutIsPutInOrder) {
   // A layout whose first region runs from scan 5 back to scan 2, loaded by
-  // a display that keeps ranges as given.
+  // a display that keeps ranges as given: the region is scans 2 to 5.
   display.SubtractReg(1, 0.0, 0.0);
   Bytes bytes = StoreToBytes([&](CArchive& ar) { display.Serialize(ar); });
-  const Bytes report = StoreToBytes([&](CArchive& ar) {
-    ar.WriteClass(RUNTIME_CLASS(CmassListReport));
-    display.CmassListReport::Serialize(ar);
-  });
   const int inverted[2] = {5, 2};
-  std::memcpy(bytes.data() + report.size() + 16, inverted, sizeof inverted);
+  std::memcpy(bytes.data() + ReportPartSize(display) + 16, inverted, sizeof inverted);
   ProbeDisplay loaded;
   ASSERT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) {
               ar.SetObjectSchema(5);
               loaded.Serialize(ar);
             }),
             0u);
+  EXPECT_EQ(loaded.RegionFirst(0), 2);
+  EXPECT_EQ(loaded.RegionLast(0), 5);
   loaded.UseLimitsFromFile(0);
   file = rawfixture::OpenRun(dir, L"Run.raw", RunScans(6));
   ASSERT_NE(file, nullptr);
   CDataObj object(file.get(), MS_DEVICE);
   loaded.SetTheDataObj(object);
-  loaded.SetScanRange(3, 3);
+  loaded.SetScanRange(6, 6);
   CMetaFileDC dc;
   ASSERT_TRUE(dc.Create());
   loaded.SetRect(RECT{0, 0, 400, 300});
   EXPECT_NO_THROW(loaded.Draw(&dc));
   EXPECT_EQ(loaded.DataValid(), 1);
-  EXPECT_EQ(Column(ReadTable(loaded), 1), (Cells{L"30.0", L"50.0", L"100.0"})) << "no background taken off";
+  EXPECT_EQ(Column(ReadTable(loaded), 1), (Cells{L"25.0"})) << "60 less the average 35 of scans 2 to 5";
+}
+
+TEST_F(MassListDisplay, HostileStoredScanNumbersAreRefusedOrClippedAndDrawnAtOnce) {
+  // Scan numbers of a layout's settings block (requested range at 0 and 4,
+  // region 1 at 16 and 20, region 2 at 24 and 28, both regions on), loaded,
+  // bound to a run of six scans and drawn. A scan number below "none" (-1)
+  // is damage; any other is loaded, a region stored backwards put in order,
+  // and the run clips what lies outside it; a region whose width the
+  // clipping changed is switched off.
+  struct Case {
+    const char* name;
+    size_t offset;
+    int values[2];
+    bool refused;
+    int first, last;         // the range at the offset once loaded
+    int clippedFirst, clippedLast;  // and once the run is attached
+    bool regionOn;           // region at the offset, after attaching
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const Case cases[] = {
+      {"region 1 from INT_MIN", 16, {kMin, 3}, true, 0, 0, 0, 0, false},
+      {"region 2 to INT_MIN + 1", 24, {1, kMin + 1}, true, 0, 0, 0, 0, false},
+      {"requested range from -2", 0, {-2, 3}, true, 0, 0, 0, 0, false},
+      {"region 1 from none to INT_MAX", 16, {-1, kMax}, false, -1, kMax, 1, 6, false},
+      {"region 2 from INT_MAX back to none", 24, {kMax, -1}, false, -1, kMax, 1, 6, false},
+      {"region 1 at INT_MAX alone", 16, {kMax, kMax}, false, kMax, kMax, 1, 1, true},
+      {"region 2 from 1 to INT_MAX", 24, {1, kMax}, false, 1, kMax, 1, 6, false},
+      {"region 1 from INT_MAX - 1 to INT_MAX", 16, {kMax - 1, kMax}, false, kMax - 1, kMax, 1, 1, false},
+      {"requested range from none to INT_MAX", 0, {-1, kMax}, false, -1, kMax, 1, 6, true},
+      {"requested range from INT_MAX back to 2", 0, {kMax, 2}, false, kMax, 2, 6, 6, true},
+  };
+  display.SubtractReg(1, 0.0, 0.0);
+  display.SubtractReg(2, 0.0, 0.0);
+  display.EnableBkgSubRegion(1, 1);
+  const Bytes sound = StoreToBytes([&](CArchive& ar) { display.Serialize(ar); });
+  const size_t block = ReportPartSize(display);
+  file = rawfixture::OpenRun(dir, L"Run.raw", RunScans(6));
+  ASSERT_NE(file, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = sound;
+    std::memcpy(bytes.data() + block + c.offset, c.values, sizeof c.values);
+    ProbeDisplay loaded;
+    const int cause = CauseOf<CArchiveException>([&] {
+      LoadFromBytes(bytes, [&](CArchive& ar) {
+        ar.SetObjectSchema(5);
+        loaded.Serialize(ar);
+      });
+    });
+    if (c.refused) {
+      EXPECT_EQ(cause, CArchiveException::genericException);
+      continue;
+    }
+    ASSERT_EQ(cause, -1);
+    const bool requested = c.offset == 0;
+    const int region = c.offset == 16 ? 0 : 1;
+    const auto range = [&] {
+      return requested ? std::pair(loaded.First(), loaded.Last())
+                       : std::pair(loaded.RegionFirst(region), loaded.RegionLast(region));
+    };
+    EXPECT_EQ(range(), std::pair(c.first, c.last));
+    CDataObj object(file.get(), MS_DEVICE);
+    loaded.SetTheDataObj(object);
+    EXPECT_EQ(range(), std::pair(c.clippedFirst, c.clippedLast));
+    if (!requested) EXPECT_EQ(loaded.RegionOn(region), c.regionOn ? 1 : 0);
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create());
+    loaded.SetRect(RECT{0, 0, 400, 300});
+    EXPECT_NO_THROW(loaded.Draw(&dc));
+    EXPECT_EQ(loaded.DataValid(), 1);
+    EXPECT_NO_THROW(loaded.PanAbove());
+    EXPECT_NO_THROW(loaded.PanBelow());
+  }
+}
+
+TEST_F(MassListDisplay, HostileStoredCountsAreClampedAndDrawnAtOnce) {
+  // Counts whose work grows with them: a smoothing window (with smoothing
+  // on) and the decimals of every listed mass. Loaded, they are kept within
+  // what a list can use, and the display draws at once.
+  struct Case {
+    int points, decimals;
+    int loadedPoints, loadedDecimals;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const Case cases[] = {{kMax, kMax, 999, 15}, {1000, 100000, 999, 15}, {999, 15, 999, 15}, {7, 3, 7, 3},
+                        {-1, -5, -1, 0}};
+  file = rawfixture::OpenRun(dir, L"Run.raw", RunScans(3));
+  ASSERT_NE(file, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    ProbeDisplay stored;
+    stored.SetSmoothingUsage(1, SMOOTHING_GAUSSIAN);
+    stored.SetNumSmoothingPoints(c.points);
+    stored.SetStyle(0, 20, CmassListReport::OrderByX, c.decimals, 0);
+    const Bytes bytes = StoreToBytes([&](CArchive& ar) { stored.Serialize(ar); });
+    ProbeDisplay loaded;
+    ASSERT_EQ(LoadFromBytes(bytes, [&](CArchive& ar) {
+                ar.SetObjectSchema(5);
+                loaded.Serialize(ar);
+              }),
+              0u);
+    EXPECT_EQ(loaded.GetSmoothingPoints(), c.loadedPoints);
+    EXPECT_EQ(loaded.GetRepDecimals(), c.loadedDecimals);
+    CDataObj object(file.get(), MS_DEVICE);
+    loaded.SetTheDataObj(object);
+    CMetaFileDC dc;
+    ASSERT_TRUE(dc.Create());
+    loaded.SetRect(RECT{0, 0, 400, 300});
+    EXPECT_NO_THROW(loaded.Draw(&dc));
+    EXPECT_EQ(loaded.DataValid(), 1);
+  }
 }
 
 TEST_F(MassListDisplay, AttachingAFileClipsRangesAndSwitchesBrokenRegionsOff) {

@@ -273,13 +273,17 @@ TEST_F(DisplaySetTest, KindsSelectTheirDisplayAndReport) {
     EXPECT_EQ(set.TextReport() != nullptr, text) << k;
     EXPECT_EQ(set.GraphReport() != nullptr, !text) << k;
   }
-  // A kind outside the thirteen: nothing current, nothing forwarded.
+  // A kind outside the thirteen is refused: the map stays current and is
+  // forwarded to.
   CrawDisplaySet set(Kind::Map);
   set.SetReport(static_cast<Kind>(13));
-  EXPECT_EQ(set.CurrentDisplay(), nullptr);
-  EXPECT_EQ(set.SetMassRange(100.0, 200.0), 0);
-  EXPECT_EQ(set.DisplayMainDataType(), CURSOR_NONE);
-  EXPECT_EQ(set.GetDataFile(), nullptr);
+  EXPECT_EQ(set.GetReport(), Kind::Map);
+  EXPECT_EQ(set.CurrentDisplay(), &set.MapDisplay());
+  EXPECT_EQ(set.DisplayMainDataType(), set.MapDisplay().DisplayMainDataType());
+  // Built with one, a set shows a chromatogram, as one created by name.
+  CrawDisplaySet outside(static_cast<Kind>(13));
+  EXPECT_EQ(outside.GetReport(), Kind::Chromatogram);
+  EXPECT_EQ(outside.CurrentDisplay(), &outside.ChromatogramDisplay());
   // A chromatogram by name.
   std::unique_ptr<CObject> created(RUNTIME_CLASS(CrawDisplaySet)->CreateObject());
   EXPECT_EQ(static_cast<CrawDisplaySet*>(created.get())->GetReport(), Kind::Chromatogram);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,28 @@ TEST_F(DisplaySetTest, DamagedSetRecordsAreRefused) {
               });
             }),
             CArchiveException::badSchema);
+}
+
+// A kind outside the thirteen is refused: the set keeps its kind, and the
+// layout it stores opens again with that kind.
+TEST_F(DisplaySetTest, AKindOutsideTheThirteenIsRefusedAndTheLayoutReopens) {
+  for (const int kind : {13, -1, 255, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(kind);
+    CrawDisplaySet set(Kind::Map);
+    set.SetReport(static_cast<Kind>(kind));
+    EXPECT_EQ(set.GetReport(), Kind::Map);
+    EXPECT_EQ(set.CurrentDisplay(), &set.MapDisplay());
+    const Bytes bytes = StoreNamed(L"a.lay", [&](CArchive& ar) { set.Serialize(ar); });
+    CrawDisplaySet loaded(Kind::Chromatogram);
+    EXPECT_EQ(CauseOf<CArchiveException>([&] {
+                LoadNamed(L"a.lay", bytes, [&](CArchive& ar) {
+                  ar.SetObjectSchema(1);
+                  loaded.Serialize(ar);
+                });
+              }),
+              -1);
+    EXPECT_EQ(loaded.GetReport(), Kind::Map);
+  }
 }
 
 // A copy shows the same kind with the same settings; with data, the

@@ -70,6 +70,9 @@ public:
   int Scans() const { return m_nScans; }
   int First() const { return m_nReqFirstScan; }
   int Last() const { return m_nReqLastScan; }
+  int RegionFirst(int region) const { return m_nRegionFirst[region]; }
+  int RegionLast(int region) const { return m_nRegionLast[region]; }
+  int RegionOn(int region) const { return m_bRegionOn[region]; }
   void SetScanValues(int scans, int averaged) {
     m_nScans = scans;
     m_nAveraged = averaged;

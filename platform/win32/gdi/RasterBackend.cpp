@@ -166,18 +166,31 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
       uint32_t& px = pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
       px = ApplyRop2(rop, pen, px);
     };
+    // Only the pixels within the clip are walked, however far a point lies.
+    const auto none = [](int64_t) {};
     if (rop == R2_COPYPEN)
-      closed ? WalkSegments(pts, count, true, copy) : WalkColumnRuns(pts, count, copy);
+      closed ? WalkSegments(pts, count, true, c, copy, none) : WalkColumnRuns(pts, count, c, copy);
     else if (IsIdempotentRop2(rop) && !closed)
-      WalkColumnRuns(pts, count, combine);
+      WalkColumnRuns(pts, count, c, combine);
     else
-      WalkSegments(pts, count, closed, combine);
+      WalkSegments(pts, count, closed, c, combine, none);
     return;
   }
-  // The dashes run on along the whole line, so every segment is walked.
+  // The dashes run on along the whole line: the steps outside the clip move
+  // them on without being walked.
   int dash = 0;
   int left = dashes.runs[0];
-  WalkSegments(pts, count, closed, [&](int x, int y) {
+  int64_t period = 0;
+  for (int i = 0; i < dashes.count; ++i) period += dashes.runs[i];
+  const auto skip = [&](int64_t steps) {
+    for (steps %= period; steps >= left;) {
+      steps -= left;
+      dash = (dash + 1) % dashes.count;
+      left = dashes.runs[dash];
+    }
+    left -= static_cast<int>(steps);
+  };
+  WalkSegments(pts, count, closed, c, [&](int x, int y) {
     const bool on = (dash % 2) == 0;
     if (--left == 0) {
       dash = (dash + 1) % dashes.count;
@@ -187,7 +200,7 @@ void RasterBackend::ThinPolyline(const Paint& paint, const POINT* pts, size_t co
       uint32_t& px = pixels[static_cast<size_t>(y) * stride + static_cast<size_t>(x)];
       px = ApplyRop2(rop, on ? pen : bk, px);
     }
-  });
+  }, skip);
 }
 
 void RasterBackend::WidePath(const Paint& paint, const Path& path) {

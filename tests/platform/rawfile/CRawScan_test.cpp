@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -119,6 +120,24 @@ TEST(CRawScanArithmetic, MergeTests) {
   CRawScan shifted = centroid;
   shifted.SetSegmentMassRange(0.0, 1001.0, 0);
   EXPECT_EQ(centroid.CanMergeScan(shifted), 0);
+}
+
+TEST(CRawScan, PositionsThatAreNotANumberSortLastInTheirOwnOrder) {
+  // Intensities name the points. Sorted once or again, the numbers come in
+  // ascending order and the NaNs after them as they were given.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const _vx_data_peak given[] = {{1.0, 300.0, 0, 0, 0, {}}, {2.0, nan, 0, 0, 0, {}}, {3.0, 100.0, 0, 0, 0, {}},
+                                 {4.0, -nan, 0, 0, 0, {}},  {5.0, 200.0, 0, 0, 0, {}}, {6.0, nan, 0, 0, 0, {}},
+                                 {7.0, 150.0, 0, 0, 0, {}}};
+  CRawScan scan;
+  scan.SetReadings(given, 7, 0);
+  CRawScan again;
+  again.SetReadings(scan.GetPeaks(0), scan.GetNumPeaks(0), 0);
+  for (const CRawScan* sorted : {&scan, &again}) {
+    std::vector<double> order;
+    for (int i = 0; i < sorted->GetNumPeaks(0); ++i) order.push_back(sorted->GetPeaks(0)[i].intensity);
+    EXPECT_EQ(order, (std::vector<double>{3.0, 7.0, 5.0, 1.0, 2.0, 4.0, 6.0}));
+  }
 }
 
 TEST(CRawScan, SegmentsSortingAndLookUp) {

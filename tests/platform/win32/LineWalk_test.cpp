@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -337,4 +340,70 @@ TEST(LineWalk, DevicesSayWhenALineMayBeCutToItsColumnRuns) {
     raster.AbortPath();
   }
   EXPECT_FALSE(gdi::CutsPolylineToColumnRuns(nullptr));
+}
+
+TEST(LineWalk, ABoxWalksThePixelsOfTheWholeWalkThatLieInIt) {
+  // Segments of every slope from inside, outside and across boxes of all
+  // shapes: the boxed walk sees exactly the whole walk's pixels in the box,
+  // in its order, and skips the rest by count.
+  std::mt19937 random(21);
+  const auto coordinate = [&random](int spread) { return static_cast<LONG>(random() % (2 * spread + 1)) - spread; };
+  for (int k = 0; k < 4000; ++k) {
+    const int spread = k % 4 == 0 ? 3000 : 40;
+    const POINT a{coordinate(spread), coordinate(spread)}, b{coordinate(spread), coordinate(spread)};
+    const LONG left = coordinate(30), top = coordinate(30);
+    const RECT box{left, top, left + static_cast<LONG>(random() % 40), top + static_cast<LONG>(random() % 40)};
+    std::vector<std::pair<int, int>> whole, boxed;
+    int64_t steps = 0, skipped = 0;
+    auto all = [&](int x, int y) {
+      ++steps;
+      if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) whole.emplace_back(x, y);
+    };
+    gdi::WalkSegment(a, b, all);
+    auto in = [&](int x, int y) { boxed.emplace_back(x, y); };
+    auto skip = [&](int64_t n) { skipped += n; };
+    gdi::WalkSegment(a, b, box, in, skip);
+    ASSERT_EQ(boxed, whole) << "segment " << k;
+    ASSERT_EQ(static_cast<int64_t>(boxed.size()) + skipped, steps) << "segment " << k;
+  }
+}
+
+TEST(LineWalk, ASegmentReachingFarOutsideCostsOnlyThePixelsOfTheBox) {
+  // A line to a point a billion pixels away (a coordinate saturated by an
+  // intensity scale of almost nothing) on a 300 x 200 canvas.
+  const RECT box{0, 0, 300, 200};
+  for (const POINT far : {POINT{1000000000, 29}, POINT{-1000000000, 150}, POINT{120, -1000000000},
+                          POINT{INT_MAX, INT_MIN}}) {
+    int64_t plotted = 0, skipped = 0;
+    auto plot = [&](int x, int y) {
+      ++plotted;
+      EXPECT_TRUE(x >= 0 && x < 300 && y >= 0 && y < 200);
+    };
+    auto skip = [&](int64_t n) { skipped += n; };
+    gdi::WalkSegment(POINT{10, 5}, far, box, plot, skip);
+    EXPECT_GT(plotted, 0);
+    EXPECT_LE(plotted, 300);
+    EXPECT_EQ(plotted + skipped, std::max(std::abs(int64_t{far.x} - 10), std::abs(int64_t{far.y} - 5)));
+  }
+}
+
+TEST(LineWalk, DashesFromFarOutsideKeepTheirPhase) {
+  // A dashed line entering from far outside is in the same phase as one that
+  // starts a whole number of dash periods (24 pixels) later on the same line,
+  // still outside the canvas.
+  for (const int style : {PS_DASH, PS_DASHDOT, PS_DASHDOTDOT, PS_DOT}) {
+    for (const POINT direction : {POINT{1, 0}, POINT{1, 1}, POINT{0, -1}, POINT{-1, 1}}) {
+      const auto draw = [&](LONG back) {
+        CRasterDC dc(60, 40);
+        CPen pen(style, 0, RGB(0, 0, 0));
+        dc.SelectObject(&pen);
+        const POINT end{30 + 15 * direction.x, 20 + 15 * direction.y};
+        dc.MoveTo(30 - 5 * direction.x - back * direction.x, 20 - 5 * direction.y - back * direction.y);
+        dc.LineTo(end.x, end.y);
+        return dc.Pixels();
+      };
+      // 240 is a whole number of periods of every pattern.
+      EXPECT_EQ(Differences(draw(240 * 1000), draw(240)), 0) << "style " << style;
+    }
+  }
 }
