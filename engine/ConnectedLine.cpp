@@ -16,9 +16,11 @@ POINT ConnectedLine::EntryPoint(int x, int y) const {
   const POINT p = m_pending;
   const int left = m_plot.left;
   const int yE = TruncToPixel(p.y + 0.5 + double(left - p.x) / (x - p.x) * (y - p.y));
-  if (yE < m_plot.top && y != yE)
+  // Moved onto the top or bottom edge only where the line crosses it on the
+  // way to (x, y); a line that stays beyond the edge enters nowhere nearer.
+  if (yE < m_plot.top && y >= m_plot.top)
     return {TruncToPixel(left + 0.5 + double(m_plot.top - yE) / (y - yE) * (x - left)), m_plot.top};
-  if (yE > m_plot.bottom && y != yE)
+  if (yE > m_plot.bottom && y <= m_plot.bottom)
     return {TruncToPixel(left + 0.5 + double(m_plot.bottom - yE) / (y - yE) * (x - left)), m_plot.bottom};
   return {left, yE};
 }
@@ -28,9 +30,11 @@ POINT ConnectedLine::ExitPoint(int x, int y) const {
   const int lastX = m_last.x, lastY = m_last.y;
   y = TruncToPixel(y + 0.5 + double(x - right) / (x - lastX) * (lastY - y));
   x = right;
-  if (y < m_plot.top && y != lastY)
+  // Moved back onto the top or bottom edge only where the line from the last
+  // point crosses it; a line from beyond the edge stays beyond it.
+  if (y < m_plot.top && lastY >= m_plot.top)
     return {TruncToPixel(lastX + 0.5 + double(m_plot.top - lastY) / (y - lastY) * (x - lastX)), m_plot.top};
-  if (y > m_plot.bottom && y != lastY)
+  if (y > m_plot.bottom && lastY <= m_plot.bottom)
     return {TruncToPixel(lastX + 0.5 + double(m_plot.bottom - lastY) / (y - lastY) * (x - lastX)), m_plot.bottom};
   return {x, y};
 }

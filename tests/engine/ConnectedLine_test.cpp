@@ -81,3 +81,34 @@ TEST(ConnectedLine, ColumnsOfSeveralRecordsAreVerticalStrokes) {
   EXPECT_EQ(skyline.Above(20, 21), 29);
   EXPECT_EQ(skyline.Above(25, 25), 19);
 }
+
+// A line between two points above the plot (or both below) never comes into
+// it: it enters on the left edge and leaves on the right edge where it
+// crosses them, not at a point of the top or bottom edge found by going on
+// along the line, which lies back inside the plot or far off it.
+TEST(ConnectedLine, ALineWhollyAboveOrBelowThePlotStaysOutsideIt) {
+  constexpr int far = -999999890;  // a row saturated far above the plot
+  struct Case {
+    POINT a, b;
+    Segment drawn;
+  };
+  const Case cases[] = {
+      {{80, 7}, {130, 0}, {80, 7, 110, 3}},        // leaving above, rising away
+      {{80, 113}, {130, 120}, {80, 113, 110, 117}}, // leaving below, falling away
+      {{80, far}, {130, far}, {80, far, 110, far + 1}},
+      {{0, 0}, {20, 5}, {10, 3, 20, 5}},            // entering above
+      {{0, 130}, {20, 114}, {10, 122, 20, 114}},    // entering below
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y);
+    CMetaFileDC dc;
+    dc.Create();
+    Ccollision skyline(10, 110, 110);
+    ConnectedLine line(&dc, kPlot, &skyline);
+    line.Point(c.a.x, c.a.y);
+    line.Point(c.b.x, c.b.y);
+    line.Flush();
+    const std::vector<Segment> expected = {c.drawn};
+    EXPECT_EQ(recorded::Strokes(dc), expected);
+  }
+}
