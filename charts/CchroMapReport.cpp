@@ -1,5 +1,6 @@
 #include "charts/CchroMapReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/registry/QuarrionDefaults.h"
@@ -27,6 +28,13 @@ constexpr UINT kYnameUV[2] = {4529, 4530};     // "uAU", "Relative Absorbance"
 constexpr UINT kYnameOther[2] = {4925, 4924};  // "Intensity", "Relative Intensity"
 
 bool IsAbsorbanceDevice(VirtualDeviceType device) { return device >= AD_CARD_DEVICE && device <= UV_DEVICE; }
+
+// A row count within what a map draws: counts below 1 are no rows (a
+// reversed range stays negative, however far back it reaches).
+int RowCount(double count) {
+  const double most = CchroMapReport::kMostRows;
+  return static_cast<int>(std::clamp(count, -most, most));
+}
 
 }  // namespace
 
@@ -138,19 +146,27 @@ void CchroMapReport::SetScaleAndLabelsBasedOnQuarrionConfig(VirtualDeviceType de
 }
 
 int CchroMapReport::NumberOfTraces(double low, double high) {
+  // A range that is no number, or wider than a double holds, has no rows.
+  if (!std::isfinite(high - low)) {
+    m_dRowLow = m_dRowHigh = 0.0;
+    return 0;
+  }
+  // Counted in doubles: a run's or a caller's range can be far beyond an int.
   const double n = std::trunc(m_dStep + 0.5);
   if (m_dStep >= 1.0 && std::fabs(n - m_dStep) <= 0.0001) {
-    const int k = static_cast<int>(n);
-    const int h = k / 2;
-    const int first = static_cast<int>(std::trunc(low + 0.5)) + h;
-    const int last = static_cast<int>(std::trunc(high + 0.5)) - h;
+    const double h = std::floor(n / 2.0);
+    const double first = std::trunc(low + 0.5) + h;
+    const double last = std::trunc(high + 0.5) - h;
+    const double rows = std::trunc((last - first) / n) + 1.0;
+    const int count = RowCount(rows);
     m_dRowLow = first - m_dStep / 2.0;
-    m_dRowHigh = last + m_dStep / 2.0;
-    return (last - first) / k + 1;
+    // Rows cut to the most keep their step from the start of the range.
+    m_dRowHigh = (count < rows ? first + (count - 1) * n : last) + m_dStep / 2.0;
+    return count;
   }
   m_dRowLow = low;
   m_dRowHigh = high;
-  const int count = static_cast<int>(std::trunc(1.0 + (high - low) / m_dStep));
+  const int count = RowCount(std::trunc(1.0 + (high - low) / m_dStep));
   // An empty or reversed range leaves the step as it is, so that it stays
   // usable for the next range.
   const double step = count > 0 ? (high - low) / count : 0.0;

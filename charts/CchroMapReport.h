@@ -140,8 +140,12 @@ public:
 
   // The number of rows for a value range with the step, and the row range
   // they cover; a step that is not a whole number is evened out over the
-  // range.  Callers pass low <= high.
+  // range.  Callers pass low <= high.  A range that is no number has no rows;
+  // one of more than kMostRows rows has kMostRows (whole steps from low, or
+  // a step evened out over the range).
   int NumberOfTraces(double low, double high);
+  // More rows than any cell has pixel rows to show.
+  static constexpr int kMostRows = 1 << 16;
   // Replaces the rows: `rows` rows of `points` values each over the x
   // values (neither array is copied: both must outlive the rows); xFirst and
   // xLast are the rows' value range the heading shows; the fifth argument

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
+
+#include "charts/CmapDisplayTesting.h"
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CArchiveException.h"
@@ -167,6 +171,75 @@ TEST_F(MapReport, NumberOfTracesCentresWholeStepsAndEvensOutOthers) {
   reversed.StepSize(0.5);
   EXPECT_EQ(reversed.NumberOfTraces(101.0, 100.0), -1);
   EXPECT_EQ(reversed.StepSize(), 0.5) << "a reversed range keeps the step usable";
+}
+
+// Ranges and steps a caller or a run can give that no int holds: counted in
+// doubles, refused when the range is no number, and cut to the most rows a
+// map draws.
+TEST_F(MapReport, NumberOfTracesOfHugeOrNoRangesStaysWithinTheRowsAMapDraws) {
+  constexpr int most = CchroMapReport::kMostRows;
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double step, low, high;
+    int rows;
+    double rowLow, rowHigh, stepAfter;
+  };
+  const Case cases[] = {
+      {1.0, 0.0, 1e300, most, -0.5, most - 0.5, 1.0},           // whole steps: the first rows of the range
+      {1e300, 0.0, 1e300, 1, 0.0, 1e300, 1e300},                 // a whole step beyond every int
+      {0.5, 0.0, 1e300, most, 0.0, 1e300, 1e300 / most},         // evened out over the most rows
+      {1e-300, 0.0, 1.0, most, 0.0, 1.0, 1.0 / most},            // a band of almost nothing
+      {0.5, 1e300, 0.0, -most, 1e300, 0.0, 0.5},                 // reversed: no rows
+      {1.0, -1e308, 1e308, 0, 0.0, 0.0, 1.0},                    // a width beyond every double
+      {0.5, 0.0, nan, 0, 0.0, 0.0, 0.5},
+      {1.0, nan, 100.0, 0, 0.0, 0.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.low << " .. " << c.high);
+    CchroMapReport report;
+    report.StepSize(c.step);
+    EXPECT_EQ(report.NumberOfTraces(c.low, c.high), c.rows);
+    double low, high;
+    report.GetRowRange(&low, &high);
+    EXPECT_DOUBLE_EQ(low, c.rowLow);
+    EXPECT_DOUBLE_EQ(high, c.rowHigh);
+    EXPECT_DOUBLE_EQ(report.StepSize(), c.stepAfter);
+  }
+}
+
+// A run whose header gives a mass range no int holds, mapped over all of it:
+// the mass-spectrometer map has a band per pixel row, the PDA map (whole
+// steps from the spectra) no more than the most rows, and both draw.
+TEST_F(MapReport, AMapOverAHugeRunRangeDrawsARowCountItCanShow) {
+  using namespace maptest;
+  rawfixture::TempDir dir;
+  Controller ms = MapRunMS();
+  ms.lowMass = 0.0;
+  ms.highMass = 1e300;
+  Controller pda = MapRunPDA();
+  pda.lowMass = 0.0;
+  pda.highMass = 1e6;
+  struct Case {
+    const wchar_t* name;
+    Controller controller;
+    double high;
+    int fewest, most;
+  };
+  const Case cases[] = {{L"ms.rawdb", ms, 1e300, 100, 301}, {L"pda.rawdb", pda, 1e6, 1, CchroMapReport::kMostRows}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CString(c.name).ToUtf8());
+    const std::unique_ptr<CRawfile> file = OpenFile(dir, c.name, {c.controller});
+    ASSERT_TRUE(file);
+    CmapDisplay display;
+    CDataObj object(file.get(), c.controller.type);
+    display.SetTheDataObj(object);
+    display.SetTimeRange(1.0, 4.0);
+    display.SetMassRange(0.0, c.high);
+    Drawing drawing(display, 400, 300);
+    EXPECT_GE(display.GetNumberOfTraces(), c.fewest);
+    EXPECT_LE(display.GetNumberOfTraces(), c.most);
+    EXPECT_GT(drawing.dc.Records().size(), 10u);
+  }
 }
 
 TEST_F(MapReport, LabelStringsFollowTheDetector) {
