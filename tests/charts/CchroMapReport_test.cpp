@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "charts/CionmapDisplay.h"
 #include "charts/CmapDisplayTesting.h"
 
 #include "platform/afx/CArchive.h"
@@ -526,4 +527,20 @@ TEST_F(MapReport, StoredStylesLayoutsAndNormalisationsOutsideTheirSetsAreRefused
     EXPECT_EQ(cause, CArchiveException::genericException) << "value " << c.value << " schema " << c.schema;
     EXPECT_EQ(loaded.GetMapSettings().style3d, CchroMapReport::Shaded);
   }
+}
+
+// The ion map's product window is its rows' range as it was given (or
+// stored): one that is no number draws no rows.
+TEST_F(MapReport, AnIonMapOfAProductWindowOfNoNumberHasNoRows) {
+  using namespace maptest;
+  rawfixture::TempDir dir;
+  const std::unique_ptr<CRawfile> file = OpenFile(dir, L"ions.rawdb", {MapRunMS()});
+  ASSERT_TRUE(file);
+  CionmapDisplay display;
+  display.SwitchToANewRawfile(CDataObj(file.get()));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  display.SetMassRange(nan, nan);
+  Drawing drawing(display);
+  EXPECT_EQ(display.GetNumberOfTraces(), 0);
+  EXPECT_TRUE(drawing.Shows(L"No scan(s) match the scan filter."));
 }
