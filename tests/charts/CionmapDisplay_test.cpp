@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 
 #include "charts/CmapDisplayTesting.h"
@@ -198,6 +200,34 @@ TEST_F(IonMap, ItsStoredFormKeepsTheFilterAndTheWindowAndReadsAgain) {
   loaded->SetMassRange(110.0, 125.0);
   Drawing again(*loaded);
   EXPECT_EQ(loaded->GetPrecursors(), (std::vector<double>{450.0}));
+}
+
+TEST_F(IonMap, AStoredProductWindowMustBeFinite) {
+  // The product window is stored after the map report; an end that is not a
+  // finite number is damage, as the map's mass range is.
+  display.SetMassRange(110.125, 125.375);
+  const Bytes sound = StoreToBytes([&](CArchive& ar) { display.Serialize(ar); });
+  const auto offsetOf = [&sound](double value) {
+    for (size_t i = sound.size() - 8; i-- > 0;)
+      if (std::memcmp(sound.data() + i, &value, 8) == 0) return i;
+    return sound.size();
+  };
+  const size_t low = offsetOf(110.125), high = offsetOf(125.375);
+  ASSERT_EQ(high, low + 8);
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const auto& [offset, value] : {std::pair{low, nan}, std::pair{high, inf}, std::pair{low, -inf}}) {
+    Bytes bytes = sound;
+    std::memcpy(bytes.data() + offset, &value, 8);
+    CionmapDisplay loaded;
+    EXPECT_EQ(CauseOf<CArchiveException>([&] {
+                LoadFromBytes(bytes, [&](CArchive& ar) {
+                  ar.SetObjectSchema(1);
+                  loaded.Serialize(ar);
+                });
+              }),
+              CArchiveException::genericException)
+        << offset - low << " " << value;
+  }
 }
 
 TEST_F(IonMap, AnAbsoluteIntensityRangeIsDrawnAsPercentOfTheBase) {
